@@ -35,6 +35,7 @@ function(aura_add_test_suite label)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} aura_test_support GTest::gtest_main GTest::gmock)
   aura_apply_flags(${target})
+  target_compile_definitions(${target} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${label}/data")
   gtest_discover_tests(${target}
     PROPERTIES LABELS ${label}
     DISCOVERY_TIMEOUT 60
