@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 scripts/deps.sh
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DAURA_SANITIZE=ON >/dev/null
 cmake --build build/test -j "$(nproc)"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir build/test --output-on-failure -j "$(nproc)" "$@"

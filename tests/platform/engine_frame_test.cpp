@@ -7,6 +7,10 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/render/drawable.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "support/recording_backend.hpp"
 #include "support/test_engine.hpp"
 
@@ -131,9 +135,9 @@ Routine WaitThenCount(Counters& c, double seconds) {
 
 class RoutineTest : public ::testing::Test {
 protected:
+    Counters counters;  // outlives the engine, whose shutdown destroys the frames that count into it
     std::unique_ptr<Engine> engine = testing_support::MakeHeadlessEngine();
     Owner* owner = engine->CreateGameObject("owner")->AddComponent<Owner>();
-    Counters counters;
 };
 
 TEST_F(RoutineTest, StartRunsToTheFirstWaitInsideTheCall) {
@@ -217,6 +221,7 @@ TEST_F(RoutineTest, TimeScaleZeroFreezesTimedWaitsButNotFrameWaits) {
     engine->SetTimeScale(1.0f);
     for (int i = 0; i < 3; ++i) engine->Step();
     EXPECT_EQ(timed.resumed, 1);
+    engine.reset();  // before the local counters go
 }
 
 TEST_F(RoutineTest, WaitUntilChecksInLaterFrames) {
@@ -326,6 +331,41 @@ TEST(EngineTimeTest, FixedStepFollowsTargetFrameRateAndTimeScale) {
     EXPECT_FLOAT_EQ(engine->Time().deltaTime, 1.0f / 60.0f);
     EXPECT_NEAR(engine->Time().time, 1.0 / 30 + 1.0 / 60 + 1.0 / 60, 1e-6);
     EXPECT_NEAR(engine->Time().unscaledTime, 1.0 / 30 + 1.0 / 30 + 1.0 / 60, 1e-6);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// A tap reaches the interface through the engine's own input step, before any Update.
+TEST(EngineInputTest, PointerEventsFromTheBackendClickButtonsInStepOne) {
+    EngineOptions options;
+    auto backend = std::make_unique<testing_support::RecordingBackend>();
+    testing_support::RecordingBackend* device = backend.get();
+    options.backend = std::move(backend);
+    Engine engine(std::move(options));
+    GameObject* canvas = engine.CreateGameObject("canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* buttonObject = engine.CreateGameObject("button", canvas);
+    auto* rect = buttonObject->AddComponent<RectTransform>();
+    rect->AnchorAt(Alignment::Center, {0, 0}, {200, 80});
+    buttonObject->AddComponent<Image>();
+    auto* button = buttonObject->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    engine.Step();
+
+    const Vec2 centre = rect->ScreenRect().Center();
+    InputEvent down;
+    down.type = InputEventType::PointerDown;
+    down.position = centre;
+    InputEvent up = down;
+    up.type = InputEventType::PointerUp;
+    device->queued = {down, up};
+    engine.Step();
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -1,36 +1,79 @@
 #include "platform/engine/engine.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/core/engine_statics.hpp"
+#include "platform/audio/audio_mixer.hpp"
+#include "platform/input/input_system.hpp"
+#include "platform/input/scripted_input.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/pool/pool_manager.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/drawable.hpp"
 #include "platform/resource/resources.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/storage/device_id.hpp"
+#include "platform/storage/key_value_store.hpp"
+#include "platform/storage/save_file.hpp"
+#include "platform/system/advert_service.hpp"
+#include "platform/system/application.hpp"
+#include "platform/system/haptics.hpp"
 #include "platform/system/log.hpp"
+#include "platform/system/random_source.hpp"
+#include "platform/system/sponsor_adverts.hpp"
+#include "platform/system/system_clock.hpp"
+#include "platform/tween/tween_manager.hpp"
+#include "platform/ui/event_system.hpp"
+#include "platform/ui/sprite_library.hpp"
 
 namespace platform {
 namespace {
 
 thread_local Engine* tCurrent = nullptr;
 
+// Without a sound device the mixer still runs at this rate, so voices advance and end on time.
+constexpr int kSilentSampleRate = 48000;
+
+std::filesystem::path MakeTemporaryDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "aura-clash-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
 }  // namespace
 
 Engine::Engine(EngineOptions options)
     : previous_(tCurrent),
       backend_(std::move(options.backend)),
+      physics_(std::make_unique<PhysicsWorld>()),
+      mixer_(std::make_unique<AudioMixer>(backend_->Audio() ? backend_->Audio()->SampleRate() : kSilentSampleRate)),
       resources_(std::make_unique<Resources>(
           *this, options.assetDir.empty() ? std::filesystem::path(AURA_ASSET_DIR) : options.assetDir)),
       scenes_(std::make_unique<SceneManager>(*this)),
       pools_(std::make_unique<PoolManager>(*this)),
+      dataDir_(options.dataDir.empty() ? MakeTemporaryDirectory() : options.dataDir),
+      ownsDataDir_(options.dataDir.empty()),
+      storage_(std::make_unique<KeyValueStore>(dataDir_)),
+      files_(std::make_unique<SaveFile>(dataDir_)),
+      clock_(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
+      random_(std::make_unique<RandomSource>(options.seed)),
+      haptics_(std::make_unique<Haptics>(backend_.get())),
+      adverts_(options.adverts ? std::move(options.adverts) : std::make_unique<SponsorAdverts>()),
+      app_(std::make_unique<Application>(backend_.get())),
+      input_(std::make_unique<InputSystem>()),
+      tweens_(std::make_unique<TweenManager>()),
+      eventSystem_(std::make_unique<EventSystem>(*this, input_.get())),
+      sprites_(std::make_unique<SpriteLibrary>(backend_->GetRenderer())),
       routines_(std::make_unique<RoutineScheduler>()) {
     tCurrent = this;
     EngineStatics::ResetAll();
     routines_->SetTime(&time_);
+    if (AudioDevice* device = backend_->Audio()) device->Attach(mixer_.get());
 }
 
 Engine::~Engine() {
+    if (AudioDevice* device = backend_->Audio()) device->Detach();
     routines_->StopAll();
     // Children go with their roots; destroy roots newest first so late objects never see dead parents.
     for (size_t i = objects_.size(); i-- > 0;) {
@@ -38,8 +81,25 @@ Engine::~Engine() {
     }
     objects_.clear();
     routines_->StopAll();
+    storage_.reset();  // flushes
+    if (ownsDataDir_ && !dataDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
     tCurrent = previous_;
 }
+
+const std::string& Engine::DeviceIdentifier() const {
+    // Made on first use: most runs never need it, and it writes a file the first time.
+    if (!deviceId_) const_cast<Engine*>(this)->deviceId_ = std::make_unique<DeviceId>(*files_);
+    return deviceId_->Value();
+}
+
+void Engine::SetClock(std::unique_ptr<Clock> clock) {
+    if (clock) clock_ = std::move(clock);
+}
+
+bool Engine::QuitRequested() const { return quitRequested_ || app_->QuitRequested(); }
 
 Engine& Engine::Current() { return *tCurrent; }
 Engine* Engine::CurrentOrNull() { return tCurrent; }
@@ -260,6 +320,8 @@ void ForEachLive(const std::vector<Component*>& components, Fn fn) {
 
 void Engine::SendApplicationPause(bool paused) {
     ForEachLive(components_, [paused](Component& c) { c.OnApplicationPause(paused); });
+    // A phone may kill a paused game without warning: what was written so far must be on disk.
+    if (paused) storage_->Flush();
 }
 
 void Engine::SendApplicationFocus(bool focused) {
@@ -268,6 +330,7 @@ void Engine::SendApplicationFocus(bool focused) {
 
 void Engine::SendApplicationQuit() {
     ForEachLive(components_, [](Component& c) { c.OnApplicationQuit(); });
+    storage_->Flush();
 }
 
 // ---------------------------------------------------------------- the frame
@@ -332,6 +395,7 @@ void Engine::Render() {
     std::stable_sort(layers.begin(), layers.end(),
                      [](const ScreenDrawable* a, const ScreenDrawable* b) { return a->ScreenOrder() < b->ScreenOrder(); });
     for (ScreenDrawable* s : layers) s->DrawScreen(screen);
+    if (auto* sponsor = dynamic_cast<SponsorAdverts*>(adverts_.get())) sponsor->Draw(renderer);
 
     if (capture) {
         lastScreenshotOk_ = renderer.SavePng(screenshotPath_);
@@ -339,6 +403,42 @@ void Engine::Render() {
         screenshotPath_.clear();
     }
     backend_->Present();
+}
+
+void Engine::ReadInput() {
+    events_.clear();
+    backend_->PollEvents(events_);
+    if (script_) script_->Apply(time_.frameCount, *input_, events_);
+    // While an advert covers the screen, taps belong to it and not to the game beneath.
+    if (adverts_->IsShowing()) {
+        std::erase_if(events_, [](const InputEvent& e) {
+            return e.type == InputEventType::PointerDown || e.type == InputEventType::PointerMove ||
+                   e.type == InputEventType::PointerUp;
+        });
+    }
+    input_->BeginFrame(events_);
+    eventSystem_->Process(input_->PointerEvents());
+    for (const InputEvent& e : events_) {
+        switch (e.type) {
+            case InputEventType::FocusGained:
+                mixer_->ResumeAll();
+                SendApplicationFocus(true);
+                break;
+            case InputEventType::FocusLost:
+                mixer_->PauseAll();
+                SendApplicationFocus(false);
+                break;
+            case InputEventType::Quit: quitRequested_ = true; break;
+            default: break;
+        }
+    }
+}
+
+void Engine::AdvanceSound() {
+    if (backend_->Audio()) return;  // the device pulls the mix itself
+    const auto frames = static_cast<size_t>(mixer_->SampleRate() / time_.targetFrameRate);
+    silentMix_.resize(frames * 2);
+    mixer_->Mix(silentMix_.data(), static_cast<int>(frames));
 }
 
 void Engine::Step() {
@@ -351,17 +451,18 @@ void Engine::Step() {
     time_.time += time_.deltaTime;
     time_.unscaledTime += time_.unscaledDeltaTime;
 
-    std::vector<InputEvent> events;
-    backend_->PollEvents(events);
-
+    ReadInput();
     RunStarts();
     RunUpdates();
     routines_->ResumeFrameStep();
+    tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
+    adverts_->Update(time_.unscaledDeltaTime);
     RunLateUpdates();
     Render();
     routines_->ResumeEndOfFrame();
     ProcessDestroys();
     scenes_->AdvanceLoads(time_.unscaledDeltaTime);
+    AdvanceSound();
 
     tCurrent = outer;
 }

@@ -21,19 +21,39 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/ref.hpp"
 #include "platform/routine/routine_scheduler.hpp"
+#include "platform/system/advert_service.hpp"
+#include "platform/system/clock.hpp"
 
 namespace platform {
 
+class Application;
+class AudioMixer;
 class Camera;
+class DeviceId;
+class EventSystem;
 class Drawable;
+class Haptics;
+class KeyValueStore;
+class PhysicsWorld;
+class RandomSource;
+class SaveFile;
+class InputSystem;
 class PoolManager;
 class Resources;
 class SceneManager;
 class ScreenDrawable;
+class ScriptedInput;
+class SpriteLibrary;
+class TweenManager;
 
 struct EngineOptions {
     std::unique_ptr<Backend> backend;  ///< required
     std::filesystem::path assetDir;    ///< empty: the asset folder the game was built with
+    /// An existing save directory; empty gives this engine a fresh temporary one, removed with it (tests).
+    std::filesystem::path dataDir;
+    std::uint64_t seed = 1;
+    std::unique_ptr<Clock> clock;            ///< null: the system clock
+    std::unique_ptr<AdvertService> adverts;  ///< null: the in-game sponsor stand-in
 };
 
 class Engine {
@@ -58,6 +78,9 @@ public:
     /// PNG of the next rendered frame; the result is logged.
     void RequestScreenshot(std::string path);
     bool LastScreenshotSucceeded() const { return lastScreenshotOk_; }
+    /// The window was closed (or the game asked to quit); the program loop ends after this frame.
+    bool QuitRequested() const;
+    void RequestQuit() { quitRequested_ = true; }
 
     // --- objects
     /// A new active object; a root of the current scene unless `parent` is given.
@@ -108,7 +131,29 @@ public:
     SceneManager& Scenes() { return *scenes_; }
     Resources& Assets() { return *resources_; }
     PoolManager& Pools() { return *pools_; }
+    InputSystem& Input() { return *input_; }
+    TweenManager& Tweens() { return *tweens_; }
+    PhysicsWorld& Physics() { return *physics_; }
+    AudioMixer& Audio() { return *mixer_; }
+    /// Taps on interface elements; fed in step 1 right after the device events.
+    EventSystem& Events() { return *eventSystem_; }
+    SpriteLibrary& Sprites() { return *sprites_; }
+    KeyValueStore& Storage() { return *storage_; }
+    SaveFile& Files() { return *files_; }
+    const std::filesystem::path& DataDirectory() const { return dataDir_; }
+    const std::string& DeviceIdentifier() const;
+    Clock& GetClock() { return *clock_; }
+    /// Swaps the clock (tests and replays set the date).
+    void SetClock(std::unique_ptr<Clock> clock);
+    RandomSource& Random() { return *random_; }
+    Haptics& GetHaptics() { return *haptics_; }
+    AdvertService& Adverts() { return *adverts_; }
+    Application& App() { return *app_; }
     Backend& GetBackend() { return *backend_; }
+
+    /// Feeds `script` into every later frame's input step (frame index = Time().frameCount); null stops.
+    /// The script must outlive its use.
+    void SetScriptedInput(const ScriptedInput* script) { script_ = script; }
 
 private:
     friend class Component;
@@ -118,6 +163,8 @@ private:
     void WakeAndEnable(Component& c);
     void PropagateActivation(GameObject& object, bool active);
     void DisableComponent(Component& c);
+    void ReadInput();
+    void AdvanceSound();
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
@@ -135,6 +182,10 @@ private:
 
     Engine* previous_ = nullptr;
     std::unique_ptr<Backend> backend_;
+    // Colliders and sound sources unregister themselves when they die, so these outlive the objects.
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<AudioMixer> mixer_;
+    std::vector<float> silentMix_;
     FrameTime time_;
     std::vector<std::unique_ptr<GameObject>> objects_;  ///< creation order
     std::vector<Component*> components_;                 ///< creation order; null once deleted
@@ -147,9 +198,26 @@ private:
     std::string screenshotPath_;
     bool lastScreenshotOk_ = false;
     bool listsDirty_ = false;
+    bool quitRequested_ = false;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<PoolManager> pools_;
+    std::filesystem::path dataDir_;
+    bool ownsDataDir_ = false;
+    std::unique_ptr<KeyValueStore> storage_;
+    std::unique_ptr<SaveFile> files_;
+    std::unique_ptr<DeviceId> deviceId_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<Haptics> haptics_;
+    std::unique_ptr<AdvertService> adverts_;
+    std::unique_ptr<Application> app_;
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<EventSystem> eventSystem_;
+    std::unique_ptr<SpriteLibrary> sprites_;
+    const ScriptedInput* script_ = nullptr;
+    std::vector<InputEvent> events_;
     // Last: suspended routine frames must die before the objects and services their locals may use.
     std::unique_ptr<RoutineScheduler> routines_;
 };

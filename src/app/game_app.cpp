@@ -1,0 +1,98 @@
+#include "app/game_app.hpp"
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <random>
+
+#include "app/game_scenes.hpp"
+#include "core/scene_index.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "platform/input/input_bindings.hpp"
+#include "platform/input/input_system.hpp"
+#include "platform/resource/resources.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/sdl/sdl_audio_device.hpp"
+#include "platform/sdl/sdl_backend.hpp"
+#include "platform/storage/data_directory.hpp"
+#include "platform/system/log.hpp"
+
+namespace aura {
+namespace {
+
+volatile std::sig_atomic_t gStopSignal = 0;
+
+void OnStopSignal(int) { gStopSignal = 1; }
+
+std::unique_ptr<platform::Backend> MakeBackend(const CommandLine& options) {
+    if (!options.headless) {
+        std::string error;
+        platform::SdlBackendOptions windowOptions;
+        windowOptions.fullscreen = options.fullscreen;
+        if (auto window = platform::SdlBackend::Create(windowOptions, &error)) {
+            window->SetAudioDevice(platform::OpenSdlAudioDevice());
+            return window;
+        }
+        std::printf("No display available (%s): running headless.\n", error.c_str());
+    }
+    return std::make_unique<platform::HeadlessBackend>();
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& options) {
+    const platform::DataDirectory saves(options.dataDir);
+    if (!saves.Ok()) {
+        std::fprintf(stderr, "aura-clash: cannot use the save folder: %s\n", saves.Error().c_str());
+        return 1;
+    }
+
+    platform::EngineOptions engineOptions;
+    engineOptions.backend = MakeBackend(options);
+    engineOptions.dataDir = saves.Path();
+    // A fresh game differs from launch to launch; --seed makes a run repeat exactly.
+    engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
+    const bool paced = !engineOptions.backend->IsHeadless() || !options.frames;
+    platform::Engine engine(std::move(engineOptions));
+
+    // The fight's named controls; the on-screen touch controls feed the same names.
+    if (const auto bindings = engine.Assets().LoadText("Input/bindings")) {
+        engine.Input().SetBindings(platform::InputBindings::Parse(*bindings, "Input/bindings"));
+    }
+    RegisterGameScenes(engine);
+    engine.Scenes().LoadFirstScene(SceneIndex::BootScene);
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    platform::Backend& backend = engine.GetBackend();
+    double nextFrame = backend.MonotonicSeconds();
+    for (long long frame = 1;; ++frame) {
+        const bool last = options.frames && frame >= *options.frames;
+        if (last && !options.screenshot.empty()) engine.RequestScreenshot(options.screenshot);
+        engine.Step();
+        if (last || engine.QuitRequested() || gStopSignal) break;
+        if (paced) {
+            nextFrame += 1.0 / engine.Time().targetFrameRate;
+            const double now = backend.MonotonicSeconds();
+            if (nextFrame > now) {
+                backend.SleepSeconds(nextFrame - now);
+            } else {
+                nextFrame = now;  // running late: don't try to catch up in a burst
+            }
+        }
+    }
+    // Closing the window before the frame limit still leaves the picture that was asked for.
+    if (!options.screenshot.empty() && !(options.frames && engine.Time().frameCount >= *options.frames)) {
+        engine.RequestScreenshot(options.screenshot);
+        engine.Step();
+    }
+    engine.SendApplicationQuit();
+    if (!options.screenshot.empty() && !engine.LastScreenshotSucceeded()) {
+        std::fprintf(stderr, "aura-clash: could not write the screenshot %s\n", options.screenshot.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace aura

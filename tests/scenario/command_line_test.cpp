@@ -1,0 +1,54 @@
+// The program's options: accepted forms, and one plain error line for anything else.
+#include <gtest/gtest.h>
+
+#include "app/command_line.hpp"
+
+namespace aura {
+namespace {
+
+using Action = ParseResult::Action;
+
+TEST(CommandLineTest, AcceptsEveryOption) {
+    const ParseResult r = ParseCommandLine({"--headless", "--frames", "90", "--screenshot", "boot.png",
+                                            "--data-dir", "/tmp/saves", "--seed", "42", "--fullscreen"});
+    ASSERT_EQ(r.action, Action::Run) << r.text;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 90);
+    EXPECT_EQ(r.options.screenshot, "boot.png");
+    EXPECT_EQ(r.options.dataDir, "/tmp/saves");
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_TRUE(r.options.fullscreen);
+}
+
+TEST(CommandLineTest, DefaultsWhenNothingIsGiven) {
+    const ParseResult r = ParseCommandLine({});
+    ASSERT_EQ(r.action, Action::Run);
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_FALSE(r.options.frames);
+    EXPECT_FALSE(r.options.seed);
+    EXPECT_TRUE(r.options.screenshot.empty());
+}
+
+TEST(CommandLineTest, HelpListsTheOptions) {
+    const ParseResult r = ParseCommandLine({"--help"});
+    ASSERT_EQ(r.action, Action::ShowHelp);
+    for (const char* option : {"--headless", "--frames", "--screenshot", "--data-dir", "--seed", "--fullscreen"}) {
+        EXPECT_NE(r.text.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(CommandLineTest, BadInputGivesOnePlainLine) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"}, {"--frames", "abc"}, {"--frames", "0"}, {"--frames", "-5"}, {"--frames"},
+        {"--seed", "x"}, {"--seed", "-1"}, {"--screenshot"}, {"stray"},
+    };
+    for (const auto& args : cases) {
+        const ParseResult r = ParseCommandLine(args);
+        EXPECT_EQ(r.action, Action::Fail) << args[0];
+        EXPECT_EQ(r.text.find('\n'), std::string::npos) << r.text;
+        EXPECT_EQ(r.text.rfind("aura-clash: ", 0), 0u) << r.text;
+    }
+}
+
+}  // namespace
+}  // namespace aura
