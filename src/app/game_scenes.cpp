@@ -6,6 +6,7 @@
 #include "core/load_main_menu.hpp"
 #include "core/load_main_menu_prefab.hpp"
 #include "core/scene_index.hpp"
+#include "core/title_banner.hpp"
 #include "core/ui_node.hpp"
 #include "data/config_data_manager.hpp"
 #include "match/game_manager.hpp"
@@ -67,11 +68,8 @@ void BuildMainScene(Engine& engine) {
         hill->cornerRadius = ridge.size.y * 0.5f;
         hill->color = ridge.color;
     }
-    AddText(UiNodeAt(engine, "Title", &root->gameObject(), Alignment::Center, {0, 120}, {1000, 130})->gameObject(),
-            "AURA CLASH",
-            {.fontSize = 104, .bold = true, .color = Color::Hex(0xffd54a), .outlineWidth = 5.0f,
-             .outlineColor = Color::Hex(0x6e1d00), .shadow = true});
-    AddText(UiNodeAt(engine, "Modes", &root->gameObject(), Alignment::Center, {0, 20}, {1000, 40})->gameObject(),
+    AddTitleBanner(engine, &root->gameObject());
+    AddText(UiNodeAt(engine, "Modes", &root->gameObject(), Alignment::Center, {0, -20}, {1000, 40})->gameObject(),
             "Story  \u00b7  Versus  \u00b7  Survival  \u00b7  Training",
             {.fontSize = 30, .bold = true, .color = Color::White(), .outlineWidth = 2.0f,
              .outlineColor = Color::Hex(0x1d1538)});

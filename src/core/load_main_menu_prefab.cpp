@@ -1,6 +1,7 @@
 #include "core/load_main_menu_prefab.hpp"
 
 #include "core/load_main_menu.hpp"
+#include "core/title_banner.hpp"
 #include "core/ui_node.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
@@ -16,10 +17,6 @@ using platform::Alignment;
 constexpr int kSortingOrder = 1000;  // above every view, dialog and HUD
 constexpr Color kSkyTop = Color::Hex(0x1c1450);
 constexpr Color kSkyBottom = Color::Hex(0x05040d);
-constexpr Color kGlow = Color::Hex(0xff9a1f, 0.07f);
-constexpr Vec2 kGlowSize{560, 560};
-constexpr Vec2 kTitleOffset{0, 70};
-constexpr Vec2 kTitleSize{1000, 130};
 constexpr Vec2 kTaglineOffset{0, -20};
 constexpr Vec2 kTaglineSize{900, 40};
 constexpr Vec2 kBarOffset{0, 120};
@@ -45,20 +42,7 @@ LoadMainMenu* CreateLoadMainMenu(Engine& engine, GameObject* parent) {
     skyImage->gradientTop = kSkyTop;
     skyImage->gradientBottom = kSkyBottom;
 
-    auto* glow = UiNodeAt(engine, "Glow", &panel, Alignment::Center, kTitleOffset, kGlowSize)
-                     ->gameObject()
-                     .AddComponent<platform::Image>();
-    glow->color = kGlow;
-    glow->cornerRadius = kGlowSize.x * 0.5f;
-    glow->shadow = true;
-    glow->shadowColor = kGlow;
-    glow->shadowOffset = {0, 0};
-    glow->shadowSoftness = 160.0f;
-
-    AddText(UiNodeAt(engine, "Title", &panel, Alignment::Center, kTitleOffset, kTitleSize)->gameObject(),
-            "AURA CLASH",
-            {.fontSize = 104, .bold = true, .color = Color::Hex(0xffd54a), .outlineWidth = 5.0f,
-             .outlineColor = Color::Hex(0x6e1d00), .shadow = true});
+    AddTitleBanner(engine, &panel);
     AddText(UiNodeAt(engine, "Tagline", &panel, Alignment::Center, kTaglineOffset, kTaglineSize)->gameObject(),
             "Charge your aura. Break their guard.", {.fontSize = 28, .color = Color::Hex(0xc9c3ff)});
 
