@@ -10,6 +10,7 @@
 #include "anim_test_support.hpp"
 #include "platform/anim/animation_state.hpp"
 #include "platform/anim/skeleton.hpp"
+#include "support/log_capture.hpp"
 
 namespace platform {
 namespace {
@@ -200,14 +201,15 @@ TEST_F(AnimState, NegativeAndNanStepsCountAsZero) {
 TEST_F(AnimState, UnknownAnimationOrTrackChangesNothing) {
     ASSERT_TRUE(state->SetAnimation(0, "attack_1", false));
     Step(3);
-    anim_test::LogCapture log;
+    testing_support::LogCapture log;
+    const std::vector<std::string>& errors = log.Messages(LogLevel::Error);
     EXPECT_FALSE(state->SetAnimation(0, "attack_9", true));
     EXPECT_FALSE(state->SetAnimation(AnimationState::kTrackCount, "idle", true));
     EXPECT_FALSE(state->SetAnimation(-1, "idle", true));
-    ASSERT_EQ(log.errors.size(), 3u);
-    EXPECT_NE(log.errors[0].find("rig 'arm'"), std::string::npos);
-    EXPECT_NE(log.errors[0].find("'attack_9'"), std::string::npos);
-    EXPECT_NE(log.errors[1].find("no track 4"), std::string::npos);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("rig 'arm'"), std::string::npos);
+    EXPECT_NE(errors[0].find("'attack_9'"), std::string::npos);
+    EXPECT_NE(errors[1].find("no track 4"), std::string::npos);
     EXPECT_EQ(state->CurrentAnimationName(0), "attack_1");
     Step(3);
     EXPECT_EQ(calls.back(), "6 event 0 attack_1 Hit") << "the attack went on without restarting";
@@ -332,11 +334,12 @@ TEST_F(AnimState, ApplyRefusesASkeletonOfAnotherRig) {
     Skeleton stranger(std::make_shared<const RigData>(*other));
     stranger.Local(0).rotation = 5;
     ASSERT_TRUE(state->SetAnimation(0, "attack_1", false));
-    anim_test::LogCapture log;
+    testing_support::LogCapture log;
+    const std::vector<std::string>& errors = log.Messages(LogLevel::Error);
     state->Apply(stranger);
     EXPECT_EQ(stranger.Local(0).rotation, 5.0f);
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("'other'"), std::string::npos);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("'other'"), std::string::npos);
 }
 
 }  // namespace

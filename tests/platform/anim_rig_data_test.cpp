@@ -8,19 +8,22 @@
 
 #include "anim_test_support.hpp"
 #include "platform/anim/rig_data.hpp"
+#include "support/log_capture.hpp"
 
 namespace platform {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using anim_test::LogCapture;
+using testing_support::LogCapture;
 
 TEST(AnimRigData, LoadsTheArmRig) {
     LogCapture log;
+    const std::vector<std::string>& errors = log.Messages(LogLevel::Error);
+    const std::vector<std::string>& warnings = log.Messages(LogLevel::Warning);
     const auto rig = anim_test::LoadArmRig();
     ASSERT_TRUE(rig);
-    EXPECT_TRUE(log.errors.empty());
-    EXPECT_TRUE(log.warnings.empty());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(warnings.empty());
     EXPECT_EQ(rig->Name(), "arm");
 
     ASSERT_EQ(rig->Bones().size(), 4u);
@@ -78,20 +81,23 @@ TEST(AnimRigData, LoadsTheArmRig) {
 
 TEST(AnimRigData, MissingFileLogsAndGivesEmpty) {
     LogCapture log;
+    const std::vector<std::string>& errors = log.Messages(LogLevel::Error);
     EXPECT_FALSE(RigData::Load(anim_test::RigPath("no_such_rig.json")));
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("no_such_rig.json"), std::string::npos);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no_such_rig.json"), std::string::npos);
 }
 
 TEST(AnimRigData, UnknownMembersOnlyWarn) {
     LogCapture log;
+    const std::vector<std::string>& errors = log.Messages(LogLevel::Error);
+    const std::vector<std::string>& warnings = log.Messages(LogLevel::Warning);
     const auto rig = RigData::Parse("typo", R"({"bones":[{"name":"root","rotaton":5}],
         "skins":[{"name":"base","colors":{"spare":"#000000"}}]})");
     ASSERT_TRUE(rig);
-    EXPECT_TRUE(log.errors.empty());
-    ASSERT_EQ(log.warnings.size(), 2u);
-    EXPECT_NE(log.warnings[0].find("bones[0].rotaton"), std::string::npos);
-    EXPECT_NE(log.warnings[1].find("skins[0].colors.spare"), std::string::npos);
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("bones[0].rotaton"), std::string::npos);
+    EXPECT_NE(warnings[1].find("skins[0].colors.spare"), std::string::npos);
 }
 
 // The smallest rig that uses every section; each case breaks one member of it.
@@ -118,10 +124,11 @@ TEST_P(AnimRigDataMalformed, LogsTheRigAndMemberAndGivesNothing) {
     Json rig = ValidRig();
     GetParam().breakIt(rig);
     LogCapture log;
+    const std::vector<std::string>& errors = log.Messages(LogLevel::Error);
     EXPECT_FALSE(RigData::Parse("bad", rig.dump()));
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("rig 'bad'"), std::string::npos) << log.errors[0];
-    EXPECT_NE(log.errors[0].find(GetParam().expectedInError), std::string::npos) << log.errors[0];
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("rig 'bad'"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(GetParam().expectedInError), std::string::npos) << errors[0];
 }
 
 Json& Part(Json& rig) { return rig["parts"][0]; }
@@ -220,16 +227,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AnimRigData, TextThatIsNotJsonIsRejected) {
     for (const char* text : {"", "{", "{\"bones\": [}", "\xff\xfe"}) {
         LogCapture log;
+        const std::vector<std::string>& errors = log.Messages(LogLevel::Error);
         EXPECT_FALSE(RigData::Parse("bad", text)) << text;
-        ASSERT_EQ(log.errors.size(), 1u) << text;
-        EXPECT_NE(log.errors[0].find("rig 'bad'"), std::string::npos);
+        ASSERT_EQ(errors.size(), 1u) << text;
+        EXPECT_NE(errors[0].find("rig 'bad'"), std::string::npos);
     }
 }
 
 TEST(AnimRigData, TheValidBaseOfTheMalformedCasesParses) {
     LogCapture log;
+    const std::vector<std::string>& errors = log.Messages(LogLevel::Error);
     EXPECT_TRUE(RigData::Parse("good", ValidRig().dump()));
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

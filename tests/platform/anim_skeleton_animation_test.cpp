@@ -8,16 +8,17 @@
 #include "platform/anim/skeleton_animation.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/camera.hpp"
-#include "support/recording_backend.hpp"
+#include "support/fake_backend.hpp"
+#include "support/log_capture.hpp"
 
 namespace platform {
 namespace {
 
-/// An engine that renders every frame into a counting renderer, with a camera and one animated arm.
+/// An engine that renders every frame into a recording renderer, with a camera and one animated arm.
 class AnimSkeletonAnimation : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto recording = std::make_unique<testing_support::RecordingBackend>();
+        auto recording = std::make_unique<testing_support::FakeBackend>();
         backend = recording.get();
         EngineOptions options;
         options.backend = std::move(recording);
@@ -41,7 +42,7 @@ protected:
         }
     }
 
-    testing_support::RecordingBackend* backend = nullptr;
+    testing_support::FakeBackend* backend = nullptr;
     std::unique_ptr<Engine> engine;
     std::shared_ptr<const RigData> rig;
     GameObject* fighter = nullptr;
@@ -95,22 +96,24 @@ TEST_F(AnimSkeletonAnimation, SetupPoseAndSkinsGoThroughTheComponent) {
 
 TEST_F(AnimSkeletonAnimation, DrawsThroughTheMainCameraWithItsTint) {
     Step(1);
-    const int drawn = backend->renderer.triangles;
-    EXPECT_GT(drawn, 0);
+    EXPECT_GT(backend->renderer.TriangleCount(), 0);
     arm->SetTint(Color::Clear());
     Step(1);
-    EXPECT_EQ(backend->renderer.triangles, drawn) << "an invisible tint draws nothing";
+    EXPECT_EQ(backend->renderer.TriangleCount(), 0) << "an invisible tint draws nothing";
 }
 
 TEST_F(AnimSkeletonAnimation, MissingRigLogsAndDrawsNothing) {
     fighter->SetActive(false);
-    anim_test::LogCapture log;
+    testing_support::LogCapture log;
+    const std::vector<std::string>& errors = log.Messages(LogLevel::Error);
     auto* empty = engine->CreateGameObject("ghost")->AddComponent<SkeletonAnimation>(nullptr);
-    ASSERT_EQ(log.errors.size(), 1u);
+    ASSERT_EQ(errors.size(), 1u);
     EXPECT_FALSE(empty->SetAnimation(0, "attack_1", false));
     EXPECT_EQ(empty->AnimationName(), "");
-    Step(2);
-    EXPECT_EQ(backend->renderer.triangles, 0);
+    for (int frame = 0; frame < 2; ++frame) {
+        Step(1);
+        EXPECT_EQ(backend->renderer.TriangleCount(), 0) << "frame " << frame;
+    }
 }
 
 }  // namespace

@@ -1,43 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "anim_test_support.hpp"
 #include "platform/anim/skeleton.hpp"
 #include "platform/anim/skeleton_renderer.hpp"
+#include "support/recording_renderer.hpp"
 
 namespace platform {
 namespace {
 
-class RecordingRenderer final : public Renderer {
-public:
-    struct Batch {
-        std::vector<Vertex> vertices;
-        std::vector<int> indices;
-        TextureId texture = kNoTexture;
-        BlendMode blend = BlendMode::Additive;
-    };
-    std::vector<Batch> batches;
-
-    Vec2 CanvasSize() const override { return {1280, 720}; }
-    void BeginFrame(Color) override {}
-    void DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount, TextureId texture,
-                       BlendMode blend) override {
-        batches.push_back({{vertices, vertices + vertexCount}, {indices, indices + indexCount}, texture, blend});
-    }
-    void SetClip(std::optional<Rect>) override {}
-    TextureId CreateTexture(int, int, const std::uint8_t*) override { return kNoTexture; }
-    void ReleaseTexture(TextureId) override {}
-    int LiveTextureCount() const override { return 0; }
-    Vec2 MeasureText(std::string_view, const TextStyle&) override { return {}; }
-    void DrawText(std::string_view, const TextStyle&, Vec2, float, TextAlign) override {}
-    bool SavePng(const std::string&) override { return false; }
-};
+using testing_support::RecordingRenderer;
+using Batch = RecordingRenderer::DrawCall;
 
 // Vertex layout of the arm rig in the base skin: the upper arm's outline band (4 inner + 4 outer),
 // then the fills of upper arm (4), forearm (4), glove (6) and hair (3).
@@ -46,17 +21,6 @@ constexpr int kForearmFill = 12;
 constexpr int kGloveFill = 16;
 // Fills 40 + 24 + 5 + 4, plus the 10x4 upper arm's 0.5 wide band, 11x5 - 10x4.
 constexpr float kDrawnArea = 73.0f + 15.0f;
-
-float CoveredArea(const RecordingRenderer::Batch& batch) {
-    float area = 0.0f;
-    for (std::size_t t = 0; t + 2 < batch.indices.size(); t += 3) {
-        const Vec2 a = batch.vertices[static_cast<std::size_t>(batch.indices[t])].position;
-        const Vec2 b = batch.vertices[static_cast<std::size_t>(batch.indices[t + 1])].position;
-        const Vec2 c = batch.vertices[static_cast<std::size_t>(batch.indices[t + 2])].position;
-        area += 0.5f * std::fabs(Cross(b - a, c - a));
-    }
-    return area;
-}
 
 void ExpectColor(const Color& actual, const Color& expected) {
     EXPECT_NEAR(actual.r, expected.r, 1e-5f);
@@ -73,11 +37,11 @@ protected:
         skeleton = std::make_unique<Skeleton>(rig);
     }
 
-    const RecordingRenderer::Batch& DrawOnce(const Affine2D& worldToCanvas = {}, Color tint = Color::White()) {
-        target.batches.clear();
+    const Batch& DrawOnce(const Affine2D& worldToCanvas = {}, Color tint = Color::White()) {
+        target.draws.clear();
         renderer.Draw(target, *skeleton, worldToCanvas, tint);
-        EXPECT_EQ(target.batches.size(), 1u);
-        return target.batches.front();
+        EXPECT_EQ(target.draws.size(), 1u);
+        return target.draws.front();
     }
 
     std::unique_ptr<Skeleton> skeleton;
@@ -95,7 +59,7 @@ TEST_F(AnimSkeletonRenderer, DrawsEveryPartAsOneBatchWithOutlinesBeforeFills) {
         ASSERT_GE(index, 0);
         ASSERT_LT(index, 25);
     }
-    EXPECT_NEAR(CoveredArea(batch), kDrawnArea, 1e-3f) << "every part tiled once, offsets right";
+    EXPECT_NEAR(batch.CoveredArea(), kDrawnArea, 1e-3f) << "every part tiled once, offsets right";
 
     const Color outline = Color::Hex(0x101018);
     for (int v = 0; v < kUpperFill; ++v) ExpectColor(batch.vertices[static_cast<std::size_t>(v)].color, outline);
@@ -114,7 +78,7 @@ TEST_F(AnimSkeletonRenderer, FollowsThePoseAndTheCanvasTransform) {
     const Vec2 hand = batch.vertices[kGloveFill].position;
     EXPECT_NEAR(hand.x, 640.0f, 1e-3f);
     EXPECT_NEAR(hand.y, 180.0f, 1e-3f) << "world y up becomes canvas y down";
-    EXPECT_NEAR(CoveredArea(batch), kDrawnArea * 100.0f, 0.1f);
+    EXPECT_NEAR(batch.CoveredArea(), kDrawnArea * 100.0f, 0.1f);
 }
 
 TEST_F(AnimSkeletonRenderer, SkinRecoloursHidesAndScalesParts) {
@@ -124,7 +88,7 @@ TEST_F(AnimSkeletonRenderer, SkinRecoloursHidesAndScalesParts) {
     ExpectColor(batch.vertices[kForearmFill].color, Color::Hex(0xc03030));
     ExpectColor(batch.vertices[0].color, SkinData{}.outline);  // this skin gives no outline colour
     EXPECT_EQ(batch.vertices[kGloveFill + 1].position, Vec2(24, 0)) << "glove (3, 0) doubled from the hand at 18";
-    EXPECT_NEAR(CoveredArea(batch), kDrawnArea - 4.0f + 15.0f, 1e-3f) << "glove area 5 becomes 20";
+    EXPECT_NEAR(batch.CoveredArea(), kDrawnArea - 4.0f + 15.0f, 1e-3f) << "glove area 5 becomes 20";
 }
 
 TEST_F(AnimSkeletonRenderer, TintMultipliesColoursAndAlpha) {
@@ -136,7 +100,7 @@ TEST_F(AnimSkeletonRenderer, TintMultipliesColoursAndAlpha) {
 
 TEST_F(AnimSkeletonRenderer, InvisibleTintDrawsNothing) {
     renderer.Draw(target, *skeleton, {}, Color::Clear());
-    EXPECT_TRUE(target.batches.empty());
+    EXPECT_TRUE(target.draws.empty());
 }
 
 TEST_F(AnimSkeletonRenderer, RedrawingGivesTheSameBatch) {

@@ -4,6 +4,7 @@
 
 #include "anim_test_support.hpp"
 #include "platform/anim/skeleton.hpp"
+#include "support/log_capture.hpp"
 
 namespace platform {
 namespace {
@@ -94,15 +95,16 @@ TEST_F(AnimSkeleton, SetToSetupPoseRestoresBonesButKeepsSkinAndRoot) {
 }
 
 TEST_F(AnimSkeleton, SkinsSwapByNameAndUnknownNamesChangeNothing) {
-    anim_test::LogCapture log;
+    testing_support::LogCapture log;
+    const std::vector<std::string>& errors = log.Messages(LogLevel::Error);
     EXPECT_TRUE(skeleton->SetSkin("power"));
     EXPECT_EQ(skeleton->SkinName(), "power");
     EXPECT_EQ(skeleton->Skin().slotColors[1], Color::Hex(0xc03030));
     EXPECT_FALSE(skeleton->SetSkin("golden"));
     EXPECT_EQ(skeleton->SkinName(), "power");
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("rig 'arm'"), std::string::npos);
-    EXPECT_NE(log.errors[0].find("'golden'"), std::string::npos);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("rig 'arm'"), std::string::npos);
+    EXPECT_NE(errors[0].find("'golden'"), std::string::npos);
 }
 
 TEST_F(AnimSkeleton, SkeletonsOfOneRigPoseIndependently) {

@@ -11,7 +11,7 @@
 
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_mixer.hpp"
-#include "support/test_engine.hpp"
+#include "support/log_capture.hpp"
 
 namespace platform {
 namespace {
@@ -92,8 +92,9 @@ TEST_P(AudioClipRejectTest, GivesNullAndAnErrorNamingTheClip) {
     const BadClipCase& c = GetParam();
     testing_support::LogCapture capture;
     EXPECT_EQ(AudioClip::Create("thud", std::vector<float>(c.samples, 0.1f), c.channels, c.rate), nullptr);
-    ASSERT_EQ(capture.Errors().size(), 1u);
-    EXPECT_NE(capture.Errors()[0].find("'thud'"), std::string::npos) << capture.Errors()[0];
+    const std::vector<std::string>& errors = capture.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("'thud'"), std::string::npos) << errors[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AudioClipRejectTest,
@@ -372,7 +373,7 @@ TEST(AudioMixerTest, NonPositiveRateFallsBackWithAnError) {
     testing_support::LogCapture capture;
     AudioMixer mixer(0);
     EXPECT_EQ(mixer.SampleRate(), 48000);
-    EXPECT_EQ(capture.Errors().size(), 1u);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
 }
 
 TEST(AudioMixerTest, LoudSumsBendBelowFullScale) {

@@ -16,7 +16,7 @@
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_mixer.hpp"
 #include "platform/sdl/sdl_audio_device.hpp"
-#include "support/test_engine.hpp"
+#include "support/log_capture.hpp"
 
 namespace platform {
 namespace {
@@ -103,7 +103,7 @@ TEST(AudioSdlDeviceTest, UnopenableOutputGivesNullAndAPlainInfoLine) {
     EXPECT_EQ(OpenSdlAudioDevice(), nullptr);
     EXPECT_TRUE(log.Contains("Sound is off: "));
     EXPECT_TRUE(log.Contains("no-such-sound-driver")) << "the reason is SDL's, naming the driver";
-    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 }  // namespace

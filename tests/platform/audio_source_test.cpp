@@ -7,6 +7,7 @@
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_mixer.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "support/log_capture.hpp"
 #include "support/test_engine.hpp"
 
 namespace platform {

@@ -11,7 +11,7 @@
 
 #include "platform/headless/headless_backend.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
-#include "platform/system/log.hpp"
+#include "support/log_capture.hpp"
 
 namespace platform {
 namespace {
@@ -77,25 +77,6 @@ void DrawQuad(Renderer& r, Rect box, Color color, BlendMode blend = BlendMode::A
     r.DrawTriangles(v, 4, indices, 6, texture, blend);
 }
 
-/// Counts errors while it lives and keeps Info lines off the console.
-class ErrorCount {
-public:
-    ErrorCount() {
-        Log::SetQuiet(true);
-        Log::SetSink([this](LogLevel level, std::string_view) {
-            if (level == LogLevel::Error) ++errors_;
-        });
-    }
-    ~ErrorCount() {
-        Log::SetSink(nullptr);
-        Log::SetQuiet(false);
-    }
-    int errors() const { return errors_; }
-
-private:
-    int errors_ = 0;
-};
-
 class BackendHeadlessRender : public ::testing::Test {
 protected:
     void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 1); }
@@ -113,7 +94,7 @@ protected:
         return image;
     }
 
-    ErrorCount log_;
+    testing_support::LogCapture log_;
 };
 
 TEST_F(BackendHeadlessRender, TriangleKeepsItsColourAndTextMarksItsBox) {
@@ -139,7 +120,7 @@ TEST_F(BackendHeadlessRender, TriangleKeepsItsColourAndTextMarksItsBox) {
     const int y1 = 300 + static_cast<int>(box.y);
     EXPECT_GT(image.CountDifferent(600, 300, x1, y1, {0, 0, 0, 255}), 200);
     EXPECT_EQ(image.CountDifferent(x1 + 2, 290, x1 + 200, y1 + 10, {0, 0, 0, 255}), 0) << "text spilled past its box";
-    EXPECT_EQ(log_.errors(), 0);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
 }
 
 TEST_F(BackendHeadlessRender, BlendModesMixWithTheBackground) {
@@ -239,7 +220,7 @@ TEST_F(BackendHeadlessRender, BadTextureRequestsGiveNoTextureAndAnError) {
     EXPECT_EQ(r.CreateTexture(4, -1, pixel), kNoTexture);
     EXPECT_EQ(r.CreateTexture(1, 1, nullptr), kNoTexture);
     EXPECT_EQ(r.LiveTextureCount(), 0);
-    EXPECT_EQ(log_.errors(), 3);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 3);
 }
 
 TEST_F(BackendHeadlessRender, CanvasIs720HighAndFillsTheOutput) {
@@ -407,7 +388,7 @@ TEST_F(BackendHeadlessRender, WithoutAFontTextLogsOnceAndDrawsNothing) {
         const Image image = Capture(r);
         EXPECT_EQ(image.CountDifferent(0, 0, 1280, 720, {0, 0, 0, 255}), 0);
     }
-    EXPECT_EQ(log_.errors(), 1);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 1);
     SDL_DestroyRenderer(software);
     SDL_FreeSurface(surface);
 }
@@ -417,12 +398,10 @@ TEST_F(BackendHeadlessRender, SavePngToAnUnwritablePathFailsWithAnError) {
     Renderer& r = backend.GetRenderer();
     r.BeginFrame(Color::Black());
     EXPECT_FALSE(r.SavePng("/nonexistent/folder/shot.png"));
-    EXPECT_EQ(log_.errors(), 1);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 1);
 }
 
 TEST_F(BackendHeadlessRender, BackendHasNoDevicesAndMakesItsSurfaceOnlyWhenDrawing) {
-    std::vector<std::string> infos;
-    Log::SetSink([&infos](LogLevel, std::string_view message) { infos.emplace_back(message); });
     HeadlessBackend backend({1680, 720});
     EXPECT_TRUE(backend.IsHeadless());
     EXPECT_EQ(backend.Audio(), nullptr);
@@ -432,8 +411,7 @@ TEST_F(BackendHeadlessRender, BackendHasNoDevicesAndMakesItsSurfaceOnlyWhenDrawi
     backend.PollEvents(events);
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(backend.OpenUrl("https://example.invalid/store"));
-    ASSERT_FALSE(infos.empty());
-    EXPECT_NE(infos.back().find("https://example.invalid/store"), std::string::npos);
+    EXPECT_NE(log_.Last().find("https://example.invalid/store"), std::string::npos) << log_.Last();
 
     EXPECT_EQ(backend.GetRenderer().CanvasSize(), Vec2(1680.0f, 720.0f));
     EXPECT_EQ(backend.GetRenderer().LiveTextureCount(), 0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/headless/headless_backend.hpp"
+#include "platform/input/input_names.hpp"
 #include "platform/sdl/sdl_backend.hpp"
 #include "platform/sdl/sdl_event_translator.hpp"
 #include "platform/system/log.hpp"
@@ -159,15 +160,25 @@ TEST_F(BackendSdlTranslator, FingersAreSeparatePointersAcrossAWideCanvas) {
         << "touches SDL makes up from the mouse";
 }
 
+SDL_Event PadButtonEvent(Uint32 type, int button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = static_cast<Uint8>(button);
+    return e;
+}
+
+// Named by position, not by label, so one binding file serves every controller's printing.
 TEST_F(BackendSdlTranslator, PadButtonsUseLayoutNeutralNames) {
     const struct {
         SDL_GameControllerButton sdl;
         PadButton button;
     } cases[] = {
+        // The faces go by position: SDL's A/B/X/Y are the bottom/right/left/top buttons.
         {SDL_CONTROLLER_BUTTON_A, PadButton::South},
         {SDL_CONTROLLER_BUTTON_B, PadButton::East},
         {SDL_CONTROLLER_BUTTON_X, PadButton::West},
         {SDL_CONTROLLER_BUTTON_Y, PadButton::North},
+        // Sided pairs, where a swap is the likely slip.
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::LeftShoulder},
         {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::RightShoulder},
         {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
@@ -179,20 +190,29 @@ TEST_F(BackendSdlTranslator, PadButtonsUseLayoutNeutralNames) {
     };
     for (const auto& c : cases) {
         for (const Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.cbutton.button = static_cast<Uint8>(c.sdl);
-            const std::vector<InputEvent> out = Translate(e);
+            const std::vector<InputEvent> out = Translate(PadButtonEvent(type, c.sdl));
             ASSERT_EQ(out.size(), 1u) << c.sdl;
             EXPECT_EQ(out[0].type, type == SDL_CONTROLLERBUTTONDOWN ? InputEventType::PadButtonDown
                                                                     : InputEventType::PadButtonUp);
             EXPECT_EQ(out[0].padButton, c.button) << c.sdl;
         }
     }
-    SDL_Event guide{};
-    guide.type = SDL_CONTROLLERBUTTONDOWN;
-    guide.cbutton.button = SDL_CONTROLLER_BUTTON_GUIDE;
-    EXPECT_TRUE(Translate(guide).empty()) << "the system button belongs to the OS";
+    EXPECT_TRUE(Translate(PadButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_GUIDE)).empty())
+        << "the system button belongs to the OS";
+}
+
+// Checked over SDL's whole button range rather than against a copy of the table: every engine
+// button must be reachable, and by one SDL button only, or a binding would fire twice or never.
+TEST_F(BackendSdlTranslator, EveryPadButtonComesFromExactlyOneSdlButton) {
+    std::vector<int> sources(static_cast<std::size_t>(PadButton::Count), 0);
+    for (int sdl = 0; sdl < SDL_CONTROLLER_BUTTON_MAX; ++sdl) {
+        const std::vector<InputEvent> out = Translate(PadButtonEvent(SDL_CONTROLLERBUTTONDOWN, sdl));
+        ASSERT_LE(out.size(), 1u) << sdl;
+        if (!out.empty()) ++sources[static_cast<std::size_t>(out[0].padButton)];
+    }
+    for (std::size_t button = 0; button < sources.size(); ++button) {
+        EXPECT_EQ(sources[button], 1) << PadButtonName(static_cast<PadButton>(button));
+    }
 }
 
 TEST_F(BackendSdlTranslator, PadAxesAreNormalised) {

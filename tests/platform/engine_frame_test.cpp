@@ -11,7 +11,8 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "support/recording_backend.hpp"
+#include "support/fake_backend.hpp"
+#include "support/log_capture.hpp"
 #include "support/test_engine.hpp"
 
 namespace platform {
@@ -22,7 +23,7 @@ using Trace = std::vector<std::string>;
 struct TracingEngine {
     TracingEngine() {
         EngineOptions options;
-        auto backend = std::make_unique<testing_support::RecordingBackend>();
+        auto backend = std::make_unique<testing_support::FakeBackend>();
         options.backend = std::move(backend);
         engine = std::make_unique<Engine>(std::move(options));
     }
@@ -292,7 +293,7 @@ TEST_F(RoutineTest, DeactivatingTheOwnerStopsItsRoutinesAndInactiveOwnersCannotS
     EXPECT_EQ(counters.alive, 0);
     const RoutineHandle h = owner->StartCoroutine(CountFrames(counters));
     EXPECT_FALSE(h);
-    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_EQ(counters.alive, 0);
 }
 
@@ -342,8 +343,8 @@ namespace {
 // A tap reaches the interface through the engine's own input step, before any Update.
 TEST(EngineInputTest, PointerEventsFromTheBackendClickButtonsInStepOne) {
     EngineOptions options;
-    auto backend = std::make_unique<testing_support::RecordingBackend>();
-    testing_support::RecordingBackend* device = backend.get();
+    auto backend = std::make_unique<testing_support::FakeBackend>();
+    testing_support::FakeBackend* device = backend.get();
     options.backend = std::move(backend);
     Engine engine(std::move(options));
     GameObject* canvas = engine.CreateGameObject("canvas");

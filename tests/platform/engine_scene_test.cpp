@@ -10,6 +10,7 @@
 #include "platform/pool/pool_manager.hpp"
 #include "platform/resource/resources.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "support/log_capture.hpp"
 #include "support/test_engine.hpp"
 
 namespace platform {
@@ -92,7 +93,7 @@ TEST_F(SceneTest, UnknownScenesAreLoggedAndIgnored) {
     engine->Scenes().LoadScene("Nowhere");
     engine->Step();
     EXPECT_EQ(engine->Scenes().ActiveSceneIndex(), 0);
-    EXPECT_EQ(capture.ErrorCount(), 2);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 2);
 }
 
 // ------------------------------------------------------------------ resources
@@ -125,10 +126,10 @@ TEST_F(ResourcesTest, MissingMalformedAndEscapingPathsAnswerNoneWithOneError) {
                          Case{"Data/broken", "Resource is not valid JSON: Data/broken"},
                          Case{"../secret", "is not a path inside the assets"},
                          Case{"/etc/passwd", "is not a path inside the assets"}, Case{"", "is not a path"}}) {
-        const int before = capture.ErrorCount();
+        const int before = capture.Count(LogLevel::Error);
         EXPECT_EQ(engine->Assets().LoadJson(c.path), nullptr) << c.path;
         EXPECT_EQ(engine->Assets().LoadJson(c.path), nullptr) << c.path;
-        EXPECT_EQ(capture.ErrorCount(), before + 1) << "one error per path: " << c.path;
+        EXPECT_EQ(capture.Count(LogLevel::Error), before + 1) << "one error per path: " << c.path;
         EXPECT_TRUE(capture.Contains(c.message)) << c.path;
     }
 }
@@ -209,7 +210,7 @@ TEST_F(PoolTest, DestroyedInstancesAreForgottenAndUnknownTemplatesLogged) {
     EXPECT_EQ(pool->Spawn("Nope", {0, 0, 0}), nullptr);
     GameObject* stranger = engine->CreateGameObject("stranger");
     pool->Despawn(stranger);
-    EXPECT_EQ(capture.ErrorCount(), 2);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 2);
     EXPECT_TRUE(stranger->activeSelf());
 }
 

@@ -4,6 +4,9 @@
 #include "platform/engine/engine.hpp"
 #include "platform/tween/transform_tweens.hpp"
 #include "platform/tween/tween_manager.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_tweens.hpp"
 #include "support/test_engine.hpp"
 
 namespace platform {
@@ -47,6 +50,29 @@ TEST_F(EngineTweenTest, KillByTargetAndDestroyedTargetsStopSafely) {
     engine->Step();  // the next advance finds the target gone and drops the tween
     EXPECT_EQ(engine->Tweens().ActiveCount(), 0u);
     EXPECT_EQ(go->transform().localPosition, Vec3(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(UiTweenTest, FadesAndTextRevealReachTheirEnds) {
+    auto engine = testing_support::MakeHeadlessEngine();
+    GameObject* panel = engine->CreateGameObject("panel");
+    auto* group = panel->AddComponent<CanvasGroup>();
+    auto* label = panel->AddComponent<Text>();
+    label->color.a = 0.0f;
+    TweenFade(engine->Tweens(), *group, 0.0f, 0.2f);
+    TweenFade(engine->Tweens(), static_cast<Graphic&>(*label), 1.0f, 0.2f);
+    TweenText(engine->Tweens(), *label, "READY", 0.5f).SetEase(Ease::Linear);
+    for (int i = 0; i < 6; ++i) engine->Step();
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(label->color.a, 1.0f);
+    EXPECT_EQ(label->text, "RE");
+    for (int i = 0; i < 9; ++i) engine->Step();
+    EXPECT_EQ(label->text, "READY");
 }
 
 }  // namespace

@@ -7,25 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/input/input_bindings.hpp"
-#include "platform/system/log.hpp"
+#include "support/log_capture.hpp"
 
 namespace platform {
 namespace {
-
-// Collects error messages for the life of one test.
-class ErrorLog {
-public:
-    ErrorLog() {
-        Log::SetSink([this](LogLevel level, std::string_view message) {
-            if (level == LogLevel::Error) errors.emplace_back(message);
-        });
-    }
-    ~ErrorLog() { Log::SetSink(nullptr); }
-    ErrorLog(const ErrorLog&) = delete;
-    ErrorLog& operator=(const ErrorLog&) = delete;
-
-    std::vector<std::string> errors;
-};
 
 TEST(InputNamesTest, EveryBindableNameRoundTrips) {
     for (std::size_t i = 1; i < static_cast<std::size_t>(Key::Count); ++i) {
@@ -62,7 +47,8 @@ TEST(InputNamesTest, NonNamesAreRejected) {
 }
 
 TEST(InputBindingsTest, ParsesEveryBindingKindInOrder) {
-    ErrorLog log;
+    testing_support::LogCapture log;
+    const std::vector<std::string>& errors = log.Messages(LogLevel::Error);
     const InputBindings bindings = InputBindings::Parse(R"({
         "Horizontal": [
             {"negativeKey": "Left", "positiveKey": "Right"},
@@ -73,7 +59,7 @@ TEST(InputBindingsTest, ParsesEveryBindingKindInOrder) {
         "ATK": [ {"key": "J"}, {"padButton": "West"} ],
         "PAUSE": []
     })", "test.json");
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(errors.empty());
 
     ASSERT_EQ(bindings.Controls().size(), 4u);
     EXPECT_EQ(bindings.Controls()[0].name, "Horizontal");
@@ -123,13 +109,14 @@ class InputBindingsBadBindingTest : public ::testing::TestWithParam<BadBindingCa
 
 // The bad binding sits between two good ones: it must cost only itself, and its error must say where it is.
 TEST_P(InputBindingsBadBindingTest, IsSkippedWithAnErrorNamingControlAndIndex) {
-    ErrorLog log;
+    testing_support::LogCapture log;
+    const std::vector<std::string>& errors = log.Messages(LogLevel::Error);
     const std::string text = std::string(R"({"ATK": [ {"key": "J"}, )") + GetParam().binding +
                              R"(, {"padButton": "West"} ], "BLOCK": [ {"key": "K"} ]})";
     const InputBindings bindings = InputBindings::Parse(text, "bindings.json");
 
-    ASSERT_EQ(log.errors.size(), 1u);
-    const std::string& error = log.errors[0];
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string& error = errors[0];
     EXPECT_NE(error.find("bindings.json"), std::string::npos) << error;
     EXPECT_NE(error.find("'ATK'"), std::string::npos) << error;
     EXPECT_NE(error.find("binding 1"), std::string::npos) << error;
@@ -180,11 +167,12 @@ void PrintTo(const BadDocumentCase& c, std::ostream* os) { *os << c.label; }
 class InputBindingsBadDocumentTest : public ::testing::TestWithParam<BadDocumentCase> {};
 
 TEST_P(InputBindingsBadDocumentTest, LogsOnceAndKeepsWhatIsSound) {
-    ErrorLog log;
+    testing_support::LogCapture log;
+    const std::vector<std::string>& errors = log.Messages(LogLevel::Error);
     const InputBindings bindings = InputBindings::Parse(GetParam().text, "bindings.json");
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("bindings.json"), std::string::npos) << log.errors[0];
-    EXPECT_NE(log.errors[0].find(GetParam().mentions), std::string::npos) << log.errors[0];
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("bindings.json"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(GetParam().mentions), std::string::npos) << errors[0];
     std::vector<std::string> loaded;
     for (const ControlBindings& control : bindings.Controls()) loaded.push_back(control.name);
     EXPECT_EQ(loaded, GetParam().loaded);
@@ -202,10 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadDocumentCase>& info) { return std::string(info.param.label); });
 
 TEST(InputBindingsTest, FromJsonReadsAnEmbeddedObject) {
-    ErrorLog log;
+    testing_support::LogCapture log;
+    const std::vector<std::string>& errors = log.Messages(LogLevel::Error);
     const auto settings = nlohmann::ordered_json::parse(R"({"version": 1, "controls": {"ATK": [ {"key": "J"} ]}})");
     const InputBindings bindings = InputBindings::FromJson(settings["controls"], "settings.json");
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(errors.empty());
     ASSERT_NE(bindings.Find("ATK"), nullptr);
     EXPECT_EQ(bindings.Find("ATK")->bindings.size(), 1u);
 }

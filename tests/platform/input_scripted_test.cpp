@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/input/scripted_input.hpp"
-#include "platform/system/log.hpp"
+#include "support/log_capture.hpp"
 
 namespace platform {
 namespace {
@@ -116,13 +116,10 @@ TEST(InputScriptedTest, ApplyAppendsAfterDeviceEventsAndRepeatsExactly) {
 }
 
 TEST(InputScriptedTest, NonPointerTypeInPointerAtIsDropped) {
-    std::vector<std::string> errors;
-    Log::SetSink([&errors](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Error) errors.emplace_back(message);
-    });
+    testing_support::LogCapture log;
+    const std::vector<std::string>& errors = log.Messages(LogLevel::Error);
     ScriptedInput script;
     script.PointerAt(4, InputEventType::KeyDown, 1, {0, 0});
-    Log::SetSink(nullptr);
 
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("frame 4"), std::string::npos) << errors[0];

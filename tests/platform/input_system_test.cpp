@@ -5,25 +5,10 @@
 #include <vector>
 
 #include "platform/input/input_system.hpp"
-#include "platform/system/log.hpp"
+#include "support/log_capture.hpp"
 
 namespace platform {
 namespace {
-
-// Collects error messages for the life of one test.
-class ErrorLog {
-public:
-    ErrorLog() {
-        Log::SetSink([this](LogLevel level, std::string_view message) {
-            if (level == LogLevel::Error) errors.emplace_back(message);
-        });
-    }
-    ~ErrorLog() { Log::SetSink(nullptr); }
-    ErrorLog(const ErrorLog&) = delete;
-    ErrorLog& operator=(const ErrorLog&) = delete;
-
-    std::vector<std::string> errors;
-};
 
 constexpr const char* kBindings = R"({
     "Horizontal": [ {"negativeKey": "Left", "positiveKey": "Right"},
@@ -356,7 +341,8 @@ TEST_F(InputSystemTest, TracksPointersAndKeepsOnlyThisFramesPointerEvents) {
 }
 
 TEST_F(InputSystemTest, UnknownNamesReadAtRestAndAreLoggedOncePerName) {
-    ErrorLog log;
+    testing_support::LogCapture log;
+    const std::vector<std::string>& errors = log.Messages(LogLevel::Error);
     for (int frame = 0; frame < 3; ++frame) {
         input.BeginFrame({KeyDown(Key::J)});
         EXPECT_EQ(input.GetAxis("Nope"), 0.0f);
@@ -367,20 +353,21 @@ TEST_F(InputSystemTest, UnknownNamesReadAtRestAndAreLoggedOncePerName) {
         input.SetVirtualButton("Nope", true);
         input.SetVirtualAxis("Nope", 1.0f);
     }
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("'Nope'"), std::string::npos) << log.errors[0];
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("'Nope'"), std::string::npos) << errors[0];
 
     EXPECT_FALSE(input.GetButton("atk"));  // names are case-sensitive
-    ASSERT_EQ(log.errors.size(), 2u);
-    EXPECT_NE(log.errors[1].find("'atk'"), std::string::npos) << log.errors[1];
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[1].find("'atk'"), std::string::npos) << errors[1];
 }
 
 TEST_F(InputSystemTest, RebindingReplacesControlsAndKeepsDeviceState) {
-    ErrorLog log;
+    testing_support::LogCapture log;
+    const std::vector<std::string>& errors = log.Messages(LogLevel::Error);
     input.SetVirtualAxis("Horizontal", 1.0f);
     input.BeginFrame({KeyDown(Key::J)});
     EXPECT_EQ(input.GetAxis("Unbound"), 0.0f);
-    ASSERT_EQ(log.errors.size(), 1u);
+    ASSERT_EQ(errors.size(), 1u);
 
     InputBindings other;
     other.Add("JAB", KeyBinding{.key = Key::J});
@@ -390,10 +377,10 @@ TEST_F(InputSystemTest, RebindingReplacesControlsAndKeepsDeviceState) {
 
     EXPECT_TRUE(input.GetButton("JAB"));
     EXPECT_EQ(input.GetAxis("Horizontal"), 0.0f);  // virtual values start at rest
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(errors.size(), 1u);
     EXPECT_FALSE(input.GetButton("ATK"));
     EXPECT_EQ(input.GetAxis("Unbound"), 0.0f);  // reported again under the new bindings
-    EXPECT_EQ(log.errors.size(), 3u);
+    EXPECT_EQ(errors.size(), 3u);
 }
 
 }  // namespace

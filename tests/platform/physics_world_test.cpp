@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/physics/physics_world.hpp"
-#include "support/test_engine.hpp"
+#include "support/log_capture.hpp"
 
 namespace platform {
 namespace {
@@ -86,20 +86,20 @@ TEST_F(PhysicsWorldTest, SetBoxMovesTheColliderForTheNextQuery) {
 
 TEST_F(PhysicsWorldTest, LayersOutsideTheMaskRangeAreLoggedAndFallBack) {
     const ColliderId added = AddBox({5, 0}, 40);
-    EXPECT_EQ(log_.ErrorCount(), 1);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log_.Contains("layer 40"));
     EXPECT_TRUE(world_.Raycast({0, 0}, {1, 0}, PhysicsWorld::kUnlimited, 1u << 0));
 
     ASSERT_TRUE(world_.SetLayer(added, 6));
     EXPECT_FALSE(world_.SetLayer(added, -1));
-    EXPECT_EQ(log_.ErrorCount(), 2);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 2);
     EXPECT_TRUE(world_.Raycast({0, 0}, {1, 0}, PhysicsWorld::kUnlimited, 1u << 6));
     EXPECT_FALSE(world_.Raycast({0, 0}, {1, 0}, PhysicsWorld::kUnlimited, 1u << 0));
 }
 
 TEST_F(PhysicsWorldTest, NonFiniteBoxIsLoggedAndNeverHitUntilFixed) {
     const ColliderId id = AddBox({std::numeric_limits<float>::quiet_NaN(), 0});
-    EXPECT_EQ(log_.ErrorCount(), 1);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 1);
     EXPECT_FALSE(world_.Raycast({0, 0}, {1, 0}));
     EXPECT_TRUE(world_.OverlapBox({0, 0}, {100, 100}, 0).empty());
     EXPECT_TRUE(world_.BoxCastAll({0, 0}, {1, 1}, 0, {1, 0}, 100).empty());

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "platform/storage/data_directory.hpp"
-#include "platform/storage_temp_dir.hpp"
-#include "platform/system_log_capture.hpp"
+#include "support/log_capture.hpp"
+#include "support/temp_dir.hpp"
 
 namespace platform {
 namespace {
 
-using testing::LogCapture;
-using testing::TempDir;
+using testing_support::LogCapture;
+using testing_support::TempDir;
 namespace fs = std::filesystem;
 
 unsigned ModeOf(const fs::path& path) {

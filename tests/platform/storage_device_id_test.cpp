@@ -6,14 +6,14 @@
 
 #include "platform/storage/device_id.hpp"
 #include "platform/storage/save_file.hpp"
-#include "platform/storage_temp_dir.hpp"
-#include "platform/system_log_capture.hpp"
+#include "support/log_capture.hpp"
+#include "support/temp_dir.hpp"
 
 namespace platform {
 namespace {
 
-using testing::LogCapture;
-using testing::TempDir;
+using testing_support::LogCapture;
+using testing_support::TempDir;
 
 class StorageDeviceIdTest : public ::testing::Test {
 protected:

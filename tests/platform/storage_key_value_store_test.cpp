@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "platform/storage/key_value_store.hpp"
-#include "platform/storage_temp_dir.hpp"
-#include "platform/system_log_capture.hpp"
+#include "support/log_capture.hpp"
+#include "support/temp_dir.hpp"
 
 namespace platform {
 namespace {
 
-using testing::LogCapture;
-using testing::TempDir;
+using testing_support::LogCapture;
+using testing_support::TempDir;
 namespace fs = std::filesystem;
 
 std::string ReadBytes(const fs::path& path) {

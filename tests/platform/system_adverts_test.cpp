@@ -7,12 +7,12 @@
 
 #include "platform/system/sponsor_adverts.hpp"
 #include "platform/system/test_adverts.hpp"
-#include "platform/system_recording_renderer.hpp"
+#include "support/recording_renderer.hpp"
 
 namespace platform {
 namespace {
 
-using testing::RecordingRenderer;
+using testing_support::RecordingRenderer;
 
 constexpr double kFrame = 1.0 / 30.0;
 
@@ -141,7 +141,7 @@ TEST(SystemAdvertsSponsorTest, BadTimeStepsAreIgnored) {
 }
 
 /// The bounds of one recorded draw call.
-Rect BoundsOf(const RecordingRenderer::Triangles& t) {
+Rect BoundsOf(const RecordingRenderer::DrawCall& t) {
     float minX = t.vertices[0].position.x, maxX = minX, minY = t.vertices[0].position.y, maxY = minY;
     for (const Vertex& v : t.vertices) {
         minX = std::min(minX, v.position.x);
@@ -165,24 +165,24 @@ protected:
 
 TEST_P(SystemAdvertsSponsorDrawTest, PanelTitleBarAndCountdown) {
     adverts.Draw(renderer);
-    EXPECT_TRUE(renderer.triangles.empty());
+    EXPECT_TRUE(renderer.draws.empty());
     EXPECT_TRUE(renderer.texts.empty());
 
     ASSERT_TRUE(adverts.ShowRewarded());
     adverts.Draw(renderer);
-    ASSERT_FALSE(renderer.triangles.empty());
-    EXPECT_EQ(BoundsOf(renderer.triangles.front()), (Rect{0.0f, 0.0f, GetParam(), 720.0f}));
-    EXPECT_LT(renderer.triangles.front().vertices[0].color.r, 0.2f);
+    ASSERT_FALSE(renderer.draws.empty());
+    EXPECT_EQ(BoundsOf(renderer.draws.front()), (Rect{0.0f, 0.0f, GetParam(), 720.0f}));
+    EXPECT_LT(renderer.draws.front().vertices[0].color.r, 0.2f);
     EXPECT_TRUE(AnyTextContains("A word from our sponsor"));
     EXPECT_TRUE(AnyTextContains(" 3"));
-    EXPECT_EQ(renderer.triangles.size(), 2u);  // panel and empty bar
+    EXPECT_EQ(renderer.draws.size(), 2u);  // panel and empty bar
 
     renderer.BeginFrame(Color::Black());
     adverts.Update(1.5);
     adverts.Draw(renderer);
-    ASSERT_EQ(renderer.triangles.size(), 3u);
-    const Rect back = BoundsOf(renderer.triangles[1]);
-    const Rect fill = BoundsOf(renderer.triangles[2]);
+    ASSERT_EQ(renderer.draws.size(), 3u);
+    const Rect back = BoundsOf(renderer.draws[1]);
+    const Rect fill = BoundsOf(renderer.draws[2]);
     EXPECT_NEAR(back.x + back.w * 0.5f, GetParam() * 0.5f, 0.01f);
     EXPECT_FLOAT_EQ(fill.x, back.x);
     EXPECT_FLOAT_EQ(fill.w, back.w * 0.5f);

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "platform/system/application.hpp"
-#include "platform/system_fake_backend.hpp"
-#include "platform/system_log_capture.hpp"
+#include "support/fake_backend.hpp"
+#include "support/log_capture.hpp"
 
 namespace platform {
 namespace {
 
-using testing::FakeBackend;
-using testing::LogCapture;
+using testing_support::FakeBackend;
+using testing_support::LogCapture;
 
 TEST(SystemApplicationTest, QuitOnlyRaisesTheFlag) {
     FakeBackend backend;

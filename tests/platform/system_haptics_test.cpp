@@ -4,12 +4,12 @@
 #include <tuple>
 
 #include "platform/system/haptics.hpp"
-#include "platform/system_fake_backend.hpp"
+#include "support/fake_backend.hpp"
 
 namespace platform {
 namespace {
 
-using testing::FakeBackend;
+using testing_support::FakeBackend;
 using Request = HapticCommand::Request;
 
 class SystemHapticsTest : public ::testing::Test {

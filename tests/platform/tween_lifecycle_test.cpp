@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/log.hpp"
 #include "platform/tween/tween_manager.hpp"
+#include "support/log_capture.hpp"
 
 namespace platform {
 namespace {
@@ -223,13 +223,12 @@ TEST_F(TweenLifecycleTest, CallbackMayReplaceItselfWhileRunning) {
 }
 
 TEST_F(TweenLifecycleTest, UpdateFromInsideACallbackIsRefused) {
-    std::vector<LogLevel> logged;
-    Log::SetSink([&logged](LogLevel level, std::string_view) { logged.push_back(level); });
+    testing_support::LogCapture log;
     Make("a").OnUpdate([this] { tweens.Update(0.25f, 0.25f); });
     Step();
-    Log::SetSink(nullptr);
     EXPECT_EQ(events, (Events{"a:set 250"}));
-    EXPECT_EQ(logged, (std::vector<LogLevel>{LogLevel::Error}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Info), 0) << "the refusal is the only message";
 }
 
 TEST_F(TweenLifecycleTest, DestroyingTheManagerCallsNothingAndFreesCaptures) {

@@ -23,7 +23,7 @@ protected:
     std::vector<float> DrawnTags() {
         world.Frame();
         std::vector<float> tags;
-        for (const auto& call : world.renderer->triangles) tags.push_back(call.vertices[0].color.r);
+        for (const auto& call : world.renderer->draws) tags.push_back(call.vertices[0].color.r);
         return tags;
     }
 
@@ -83,7 +83,7 @@ TEST_F(UiCanvasTest, RectMaskClipsItsChildrenNotItself) {
     Tagged(canvas, 0.5f);
 
     world.Frame();
-    const auto& calls = world.renderer->triangles;
+    const auto& calls = world.renderer->draws;
     ASSERT_EQ(calls.size(), 5u);
     EXPECT_FALSE(calls[0].clip.has_value());
     const Rect viewportScreen{100, 720 - 200, 200, 100};
@@ -102,7 +102,7 @@ TEST_F(UiCanvasTest, ScaledElementsDrawAboutTheirPivot) {
     image->rectTransform()->SetAnchoredPosition({150, 150});
     image->transform().localScale = {0.5f, 0.5f, 1};
     world.Frame();
-    const auto points = ui_testing::DistinctLayoutPoints(world.renderer->triangles[0], 720);
+    const auto points = ui_testing::DistinctLayoutPoints(world.renderer->draws[0], 720);
     ASSERT_EQ(points.size(), 4u);
     EXPECT_NEAR(points.front().x, 125, 1e-3f);
     EXPECT_NEAR(points.back().x, 175, 1e-3f);

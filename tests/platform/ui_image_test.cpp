@@ -9,13 +9,13 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/sprite_library.hpp"
 #include "platform/ui_test_support.hpp"
+#include "support/recording_renderer.hpp"
 
 namespace platform {
 namespace {
 
-using ui_testing::CoveredArea;
 using ui_testing::DistinctLayoutPoints;
-using ui_testing::UiRenderer;
+using testing_support::RecordingRenderer;
 using ui_testing::UiWorld;
 
 void ExpectPoints(const std::vector<Vec2>& actual, std::vector<Vec2> expected, const std::string& label) {
@@ -40,9 +40,9 @@ class UiImageTest : public ::testing::Test {
 protected:
     /// An image at layout (x, y, w, h) on its own canvas.
     Image* Place(Rect r) { return world.Panel(canvas, "Image", Alignment::BottomLeft, {r.x, r.y}, {r.w, r.h}); }
-    const std::vector<UiRenderer::Triangles>& Draw() {
+    const std::vector<RecordingRenderer::DrawCall>& Draw() {
         world.Frame();
-        return world.renderer->triangles;
+        return world.renderer->draws;
     }
 
     UiWorld world;
@@ -100,7 +100,7 @@ TEST_F(UiImageTest, LinearFillsCoverTheirShareOfTheArea) {
     image->type = ImageType::Filled;
     for (const float amount : {0.1f, 0.5f, 0.9f}) {
         image->fillAmount = amount;
-        EXPECT_NEAR(CoveredArea(Draw()[0]), 200 * 100 * amount, 0.5f) << amount;
+        EXPECT_NEAR(Draw()[0].CoveredArea(), 200 * 100 * amount, 0.5f) << amount;
     }
     image->fillAmount = 0.0f;
     EXPECT_TRUE(Draw().empty());
@@ -125,7 +125,7 @@ TEST_F(UiImageTest, RadialFillOfARoundedPanelStaysInsideTheRounding) {
         }
     }
     const float roundedQuarter = 50 * 50 - (400 - kPi * 100);  // the quarter loses one corner's rounding
-    EXPECT_NEAR(CoveredArea(Draw()[0]), roundedQuarter, 5.0f);
+    EXPECT_NEAR(Draw()[0].CoveredArea(), roundedQuarter, 5.0f);
 }
 
 TEST_F(UiImageTest, RoundedPanelsWithGradientBorderAndShadowDrawInOneCall) {
@@ -174,7 +174,7 @@ TEST_F(UiImageTest, RoundingRemovesTheCorners) {
     image->cornerRadius = 10;
     const auto& call = Draw()[0];
     // Arcs are polygons, so a little less than the true rounded area.
-    EXPECT_NEAR(CoveredArea(call), 200 * 100 - (4 - kPi) * 100, 10.0f);
+    EXPECT_NEAR(call.CoveredArea(), 200 * 100 - (4 - kPi) * 100, 10.0f);
     for (const Vec2& p : DistinctLayoutPoints(call, 720)) {
         EXPECT_FALSE(std::fabs(p.x - 100) < 1e-3f && std::fabs(p.y - 100) < 1e-3f) << "sharp corner left";
     }
@@ -241,7 +241,8 @@ TEST_F(UiImageTest, SlicedKeepsItsBordersAndStretchesTheMiddle) {
 TEST_F(UiImageTest, GrayscaleGreysSolidShapesAndUsesAGreyTexture) {
     Image* image = Place({100, 100, 100, 100});
     image->color = Color(1, 0, 0, 1);
-    image->grayscale = true;
+    const Material greyMaterial{.grayscale = true};
+    image->material = &greyMaterial;
     const Color grey = Draw()[0].vertices[0].color;
     EXPECT_NEAR(grey.r, 0.299f, 1e-4f);
     EXPECT_EQ(grey.r, grey.g);
@@ -262,7 +263,7 @@ TEST_F(UiImageTest, GrayscaleGreysSolidShapesAndUsesAGreyTexture) {
     EXPECT_EQ(pixels[0], 76);  // 0.299 of full red
     EXPECT_EQ(pixels[4], 29);  // 0.114 of full blue
     EXPECT_EQ(library.LiveTextureCount(), 1);  // the colour texture was never needed
-    image->grayscale = false;
+    image->material = nullptr;
     EXPECT_NE(Draw()[0].texture, drawn);
     EXPECT_EQ(library.LiveTextureCount(), 2);
     image->sprite = {};

@@ -4,14 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "platform/system_log_capture.hpp"
 #include "platform/ui/sprite_library.hpp"
 #include "platform/ui_test_support.hpp"
+#include "support/log_capture.hpp"
+#include "support/recording_renderer.hpp"
 
 namespace platform {
 namespace {
 
-using ui_testing::UiRenderer;
+using testing_support::RecordingRenderer;
 
 class UiSpriteLibraryTest : public ::testing::Test {
 protected:
@@ -30,7 +31,7 @@ protected:
         return def;
     }
 
-    UiRenderer renderer{{1280, 720}};
+    RecordingRenderer renderer{{1280, 720}};
     std::unique_ptr<SpriteLibrary> library = std::make_unique<SpriteLibrary>(renderer);
     int paints = 0;
 };
@@ -89,7 +90,7 @@ TEST_F(UiSpriteLibraryTest, TheGreyCopyIsMadeOncePerTexture) {
 }
 
 TEST_F(UiSpriteLibraryTest, AMissingPathAnswersNoneAndLogsOnce) {
-    testing::LogCapture log;
+    testing_support::LogCapture log;
     const Sprite missing = library->Get("Icons/Nowhere");
     library->Get("Icons/Nowhere");
     EXPECT_TRUE(missing.IsEmpty());
@@ -100,7 +101,7 @@ TEST_F(UiSpriteLibraryTest, AMissingPathAnswersNoneAndLogsOnce) {
 }
 
 TEST_F(UiSpriteLibraryTest, APainterThatBreaksItsContractDrawsNothingAndLogsOnce) {
-    testing::LogCapture log;
+    testing_support::LogCapture log;
     SpriteDefinition broken = Solid(1, 2, 3);
     broken.paint = [this](int, int) {
         ++paints;
@@ -140,7 +141,7 @@ TEST_F(UiSpriteLibraryTest, AnImageMakesItsTextureWhenFirstDrawn) {
     EXPECT_EQ(world.renderer->LiveTextureCount(), 0);
     world.Frame();
     EXPECT_EQ(world.renderer->LiveTextureCount(), 1);
-    EXPECT_NE(world.renderer->triangles.at(0).texture, kNoTexture);
+    EXPECT_NE(world.renderer->draws.at(0).texture, kNoTexture);
     sprites.Release("Panels/Gold");
     world.Frame();
     EXPECT_EQ(world.renderer->LiveTextureCount(), 1);

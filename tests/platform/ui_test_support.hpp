@@ -1,18 +1,15 @@
 #pragma once
-// A small interface world for the ui_* tests: an engine on a backend whose renderer records every
+// A small interface world for the ui_* tests: an engine on a fake backend whose renderer records every
 // draw call, clip and texture, an input system with the fight's controls, and the event system, plus
 // builders for the elements the tests keep making. Points are given in layout space (y up) and
 // converted to screen space where pointer events need it.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/backend.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input_system.hpp"
 #include "platform/ui/button.hpp"
@@ -20,95 +17,9 @@
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "support/fake_backend.hpp"
 
 namespace platform::ui_testing {
-
-class UiRenderer final : public Renderer {
-public:
-    struct Triangles {
-        std::vector<Vertex> vertices;
-        std::vector<int> indices;
-        TextureId texture = kNoTexture;
-        std::optional<Rect> clip;
-    };
-    struct Text {
-        std::string text;
-        TextStyle style;
-        Vec2 topLeft;
-        float width = 0.0f;
-        TextAlign align = TextAlign::Left;
-        std::optional<Rect> clip;
-    };
-
-    explicit UiRenderer(Vec2 canvas) : canvas_(canvas) {}
-
-    Vec2 CanvasSize() const override { return canvas_; }
-    void BeginFrame(Color) override {
-        triangles.clear();
-        texts.clear();
-        clipCalls.clear();
-    }
-    void DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                       TextureId texture, BlendMode) override {
-        Triangles t;
-        t.vertices.assign(vertices, vertices + vertexCount);
-        if (indices) t.indices.assign(indices, indices + indexCount);
-        t.texture = texture;
-        t.clip = clip_;
-        triangles.push_back(std::move(t));
-    }
-    void SetClip(std::optional<Rect> clip) override {
-        clip_ = clip;
-        clipCalls.push_back(clip);
-    }
-    TextureId CreateTexture(int width, int height, const std::uint8_t* rgba) override {
-        const TextureId id = ++lastTexture_;
-        live[id] = std::vector<std::uint8_t>(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-        return id;
-    }
-    void ReleaseTexture(TextureId texture) override { live.erase(texture); }
-    int LiveTextureCount() const override { return static_cast<int>(live.size()); }
-    /// Half the size per code point wide, the size high: easy to reason about in wrapping tests.
-    Vec2 MeasureText(std::string_view text, const TextStyle& style) override {
-        ++measureCalls;
-        const auto codePoints = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
-        return {static_cast<float>(codePoints) * static_cast<float>(style.pixelSize) * 0.5f,
-                static_cast<float>(style.pixelSize)};
-    }
-    void DrawText(std::string_view text, const TextStyle& style, Vec2 topLeft, float width, TextAlign align) override {
-        texts.push_back({std::string(text), style, topLeft, width, align, clip_});
-    }
-    bool SavePng(const std::string&) override { return false; }
-
-    std::vector<Triangles> triangles;
-    std::vector<Text> texts;
-    std::vector<std::optional<Rect>> clipCalls;
-    std::map<TextureId, std::vector<std::uint8_t>> live;
-    int measureCalls = 0;
-
-private:
-    Vec2 canvas_;
-    std::optional<Rect> clip_;
-    TextureId lastTexture_ = 0;
-};
-
-/// Not headless, so every Step renders into the recording renderer.
-class UiBackend final : public Backend {
-public:
-    explicit UiBackend(Vec2 canvas) : renderer(canvas) {}
-    bool IsHeadless() const override { return false; }
-    Renderer& GetRenderer() override { return renderer; }
-    void PollEvents(std::vector<InputEvent>&) override {}
-    void Present() override {}
-    AudioDevice* Audio() override { return nullptr; }
-    bool HasGamepad() const override { return false; }
-    void Rumble(float, float, int) override {}
-    bool OpenUrl(std::string_view) override { return false; }
-    double MonotonicSeconds() const override { return 0.0; }
-    void SleepSeconds(double) override {}
-
-    UiRenderer renderer;
-};
 
 inline InputBindings FightControls() {
     InputBindings bindings;
@@ -119,7 +30,7 @@ inline InputBindings FightControls() {
 class UiWorld {
 public:
     explicit UiWorld(Vec2 canvas = {1280.0f, 720.0f}) : input(FightControls()) {
-        auto backend = std::make_unique<UiBackend>(canvas);
+        auto backend = std::make_unique<testing_support::FakeBackend>(canvas);
         renderer = &backend->renderer;
         EngineOptions options;
         options.backend = std::move(backend);
@@ -180,13 +91,14 @@ public:
     }
 
     InputSystem input;  // before the engine: controls still write to it while the engine shuts down
-    UiRenderer* renderer = nullptr;
+    testing_support::RecordingRenderer* renderer = nullptr;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<EventSystem> events;
 };
 
 /// The distinct corners of a draw call, turned back into layout space and sorted.
-inline std::vector<Vec2> DistinctLayoutPoints(const UiRenderer::Triangles& call, float canvasHeight) {
+inline std::vector<Vec2> DistinctLayoutPoints(const testing_support::RecordingRenderer::DrawCall& call,
+                                              float canvasHeight) {
     std::vector<Vec2> points;
     for (const Vertex& v : call.vertices) {
         const Vec2 p{v.position.x, canvasHeight - v.position.y};
@@ -197,18 +109,6 @@ inline std::vector<Vec2> DistinctLayoutPoints(const UiRenderer::Triangles& call,
         return std::fabs(a.x - b.x) > 1e-3f ? a.x < b.x : a.y < b.y;
     });
     return points;
-}
-
-/// Area the triangles of a draw call cover (they never overlap in a widget's own mesh).
-inline float CoveredArea(const UiRenderer::Triangles& call) {
-    float area = 0.0f;
-    for (size_t i = 0; i + 2 < call.indices.size(); i += 3) {
-        const Vec2 a = call.vertices[static_cast<size_t>(call.indices[i])].position;
-        const Vec2 b = call.vertices[static_cast<size_t>(call.indices[i + 1])].position;
-        const Vec2 c = call.vertices[static_cast<size_t>(call.indices[i + 2])].position;
-        area += std::fabs(Cross(b - a, c - a)) * 0.5f;
-    }
-    return area;
 }
 
 }  // namespace platform::ui_testing

@@ -9,11 +9,12 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/text_layout.hpp"
 #include "platform/ui_test_support.hpp"
+#include "support/recording_renderer.hpp"
 
 namespace platform {
 namespace {
 
-using ui_testing::UiRenderer;
+using testing_support::RecordingRenderer;
 using ui_testing::UiWorld;
 
 using Lines = std::vector<std::string>;
@@ -38,7 +39,7 @@ TEST(UiTextLayout, WrapsOnSpacesWithinTheWidth) {
         {"no width: only explicit breaks", "one two\nthree", 0, {"one two", "three"}},
         {"code points, not bytes, are measured", "\xc3\xa9t\xc3\xa9 chaud", 50, {"\xc3\xa9t\xc3\xa9", "chaud"}},
     };
-    UiRenderer renderer({1280, 720});
+    RecordingRenderer renderer({1280, 720});
     TextStyle style;
     style.pixelSize = 20;
     for (const WrapCase& c : cases) {
@@ -61,7 +62,7 @@ TEST(UiTextLayout, BestFitPicksTheLargestSizeThatFits) {
         {"capped at the maximum", "HI", {1000, 1000}, 40, {"HI"}},
         {"nothing fits: the minimum", "UNBREAKABLEWORD", {20, 5}, 10, {"UNBREAKABLEWORD"}},
     };
-    UiRenderer renderer({1280, 720});
+    RecordingRenderer renderer({1280, 720});
     TextLayoutRequest request;
     request.bestFit = true;
     request.minFontSize = 10;
@@ -85,7 +86,7 @@ protected:
         text->fontSize = 20;
         return text;
     }
-    const std::vector<UiRenderer::Text>& Draw() {
+    const std::vector<RecordingRenderer::Text>& Draw() {
         world.Frame();
         return world.renderer->texts;
     }

@@ -157,6 +157,7 @@ void Image::Draw(const UiDrawContext& context) {
     BuildBody(rect, context.alpha, body);
     BuildBorder(rect, context.alpha, over);
 
+    const bool grayscale = material && material->grayscale;
     TextureId texture = kNoTexture;
     if (!sprite.IsEmpty()) {
         texture = grayscale ? sprite.GrayTexture() : sprite.Texture();

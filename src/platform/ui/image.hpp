@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/material.hpp"
 #include "platform/ui/sprite.hpp"
 #include "platform/ui/ui_mesh.hpp"
 
@@ -35,8 +36,8 @@ public:
     bool fillCenter = true;      ///< sliced: draw the middle piece
     /// Fits the sprite's aspect inside the rect, centred (Simple and Filled).
     bool preserveAspect = false;
-    /// Locked items: a grey copy of the sprite's texture and a grey tint; solid shapes turn grey.
-    bool grayscale = false;
+    /// None draws plainly; the game's grey-scale material marks locked items. Not owned.
+    const Material* material = nullptr;
 
     // Procedural shape. Corner rounding applies to Simple and Filled images (not Sliced).
     float cornerRadius = 0.0f;
