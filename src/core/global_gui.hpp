@@ -3,10 +3,7 @@
 // set when the boot scene is built and live as long as the boot scene's kept objects do.
 #include "core/engine_names.hpp"
 #include "core/singleton_mono.hpp"
-
-namespace platform {
-struct Material;
-}
+#include "platform/ui/material.hpp"
 
 namespace aura {
 
@@ -22,8 +19,11 @@ public:
     Ref<LoadMainMenu> loadMainMenu;
     /// The overlay that covers a view change.
     Ref<LoadUIView> loadUIView;
-    /// Drawn over the pictures of locked items.
-    const platform::Material* GrayscaleMaterial = nullptr;
+    /// Put on the pictures of locked items (Image::material).
+    const platform::Material* GrayscaleMaterial = &kGrayscale;
+
+private:
+    static constexpr platform::Material kGrayscale{.grayscale = true};
 };
 
 }  // namespace aura

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "platform/scene/scene_manager.hpp"
-#include "platform/tween/transform_tweens.hpp"
 #include "platform/tween/tween_manager.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_tweens.hpp"
 
 namespace aura {
 namespace {
@@ -20,23 +20,16 @@ std::string FormatPercent(int percentage) { return std::to_string(percentage) + 
 void LoadMainMenu::ShowBackground(int _insceneIndex) {
     gameObject().SetActive(true);
     platform::TweenManager& tweens = engine().Tweens();
-    if (platform::Image* image = LoadingImage.Get()) {
-        platform::TieToObject(tweens.To([image] { return image->color.a; }, [image](float a) { image->color.a = a; },
-                                        1.0f, kFadeSeconds),
-                              image->gameObject());
-    }
+    if (platform::Image* image = LoadingImage.Get()) platform::TweenFade(tweens, *image, 1.0f, kFadeSeconds);
     platform::CanvasGroup* group = canv.Get();
     if (!group) {
         StartCoroutine(LoadScene(_insceneIndex));
         return;
     }
     const Ref<LoadMainMenu> self(this);
-    platform::TieToObject(tweens.To([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f,
-                                    kFadeSeconds),
-                          group->gameObject())
-        .OnComplete([self, _insceneIndex] {
-            if (self) self->StartCoroutine(self->LoadScene(_insceneIndex));
-        });
+    platform::TweenFade(tweens, *group, 1.0f, kFadeSeconds).OnComplete([self, _insceneIndex] {
+        if (self) self->StartCoroutine(self->LoadScene(_insceneIndex));
+    });
 }
 
 void LoadMainMenu::HideBackground() {
@@ -46,12 +39,9 @@ void LoadMainMenu::HideBackground() {
         return;
     }
     const Ref<LoadMainMenu> self(this);
-    platform::TieToObject(engine().Tweens().To([group] { return group->alpha; }, [group](float a) { group->alpha = a; },
-                                               0.0f, kFadeSeconds),
-                          group->gameObject())
-        .OnComplete([self] {
-            if (self) self->gameObject().SetActive(false);
-        });
+    platform::TweenFade(engine().Tweens(), *group, 0.0f, kFadeSeconds).OnComplete([self] {
+        if (self) self->gameObject().SetActive(false);
+    });
 }
 
 Routine LoadMainMenu::LoadScene(int _index) {

@@ -14,6 +14,7 @@
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "support/log_capture.hpp"
 #include "support/test_engine.hpp"
 
 namespace aura {
@@ -81,7 +82,7 @@ TEST_F(BootChainTest, AMissingStepEndsTheChainQuietly) {
     steps.initConfig = [](Callback done) { done(); };
     bare->CreateGameObject("Boot")->AddComponent<BootGameManager>(std::move(steps));
     for (int i = 0; i < 30; ++i) bare->Step();
-    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
     EXPECT_EQ(bare->Routines().Count(), 0);
 }
 
