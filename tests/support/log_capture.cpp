@@ -5,7 +5,7 @@
 namespace testing_support {
 
 LogCapture::LogCapture() {
-    platform::Log::SetQuiet(true);
+    platform::Log::SetConsole(false);
     platform::Log::SetSink([this](platform::LogLevel level, std::string_view message) {
         byLevel_[static_cast<std::size_t>(level)].emplace_back(message);
         last_ = message;
@@ -14,7 +14,7 @@ LogCapture::LogCapture() {
 
 LogCapture::~LogCapture() {
     platform::Log::SetSink(nullptr);
-    platform::Log::SetQuiet(false);
+    platform::Log::SetConsole(true);
 }
 
 bool LogCapture::Contains(std::string_view fragment) const {

@@ -8,6 +8,7 @@ namespace {
 struct LogState {
     Log::Sink sink;
     bool quiet = false;
+    bool console = true;
 };
 
 LogState& State() {
@@ -18,6 +19,7 @@ LogState& State() {
 void Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     if (s.sink) s.sink(level, message);
+    if (!s.console) return;
     switch (level) {
         case LogLevel::Info:
             if (!s.quiet) spdlog::info("{}", message);
@@ -34,5 +36,6 @@ void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message);
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
 void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetConsole(bool enabled) { State().console = enabled; }
 
 }  // namespace platform

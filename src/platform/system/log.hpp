@@ -19,6 +19,8 @@ public:
     static void SetSink(Sink sink);
     /// Hides Info messages from the console (the sink still sees them); for tests and the headless soak.
     static void SetQuiet(bool quiet);
+    /// Off: nothing reaches the console at all (tests that capture and check every message).
+    static void SetConsole(bool enabled);
 };
 
 }  // namespace platform
