@@ -16,15 +16,23 @@ function(aura_apply_flags target)
   endif()
 endfunction()
 
-# A library made of every source below `dir` (excluding nested folders listed in EXCLUDE).
+# A library made of every source below `dir` (excluding nested folders listed in EXCLUDE), linking DEPS
+# publicly. A folder with no sources yet still takes its place in the build order as an interface target.
 function(aura_add_library target dir)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${dir}/${ex}/")
   endforeach()
+  if(NOT sources)
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   aura_apply_flags(${target})
 endfunction()
 
