@@ -10,22 +10,22 @@ void BootGameManager::Start() {
     engine().SetTargetFrameRate(kTargetFrameRate);
     // The chain's tween set-up (no recycling, safe mode, errors-only logging) is how the engine's tween
     // manager always runs: ended tweens are never reused, dead targets drop their tweens silently.
-    // A loader may call back after this component is gone (the boot scene replaced); then nothing runs.
-    if (steps_.initConfig) steps_.initConfig([self = Ref<BootGameManager>(this)] {
+    // Each hand-over runs once even if a loader calls back twice, and not at all once this component is gone.
+    if (steps_.initConfig) steps_.initConfig(Once([self = Ref<BootGameManager>(this)] {
         if (self) self->EndInitConfig();
-    });
+    }));
 }
 
 void BootGameManager::EndInitConfig() {
-    if (steps_.initData) steps_.initData([self = Ref<BootGameManager>(this)] {
+    if (steps_.initData) steps_.initData(Once([self = Ref<BootGameManager>(this)] {
         if (self) self->OnInitDataDone();
-    });
+    }));
 }
 
 void BootGameManager::OnInitDataDone() {
-    if (steps_.initGame) steps_.initGame([self = Ref<BootGameManager>(this)] {
+    if (steps_.initGame) steps_.initGame(Once([self = Ref<BootGameManager>(this)] {
         if (self) self->OnGameDataDone();
-    });
+    }));
 }
 
 void BootGameManager::OnGameDataDone() { StartCoroutine(InitGame()); }

@@ -61,6 +61,17 @@ TEST_F(BootChainTest, EachStepStartsOnlyInTheCallbackOfTheOneBefore) {
     EXPECT_EQ(chain.calls, (std::vector<std::string>{"config", "data", "game"}));
 }
 
+TEST_F(BootChainTest, ACallbackCalledTwiceHandsOverOnce) {
+    engine->Step();
+    chain.Finish(0);
+    chain.Finish(0);
+    EXPECT_EQ(chain.calls, (std::vector<std::string>{"config", "data"}));
+    chain.Finish(1);
+    chain.Finish(2);
+    chain.Finish(2);
+    EXPECT_EQ(engine->Routines().Count(), 1) << "one InitGame waiting";
+}
+
 TEST_F(BootChainTest, ThePanelOpensHalfASecondAfterTheLastStep) {
     engine->Step();
     chain.Finish(0);
