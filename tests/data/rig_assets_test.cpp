@@ -1,6 +1,7 @@
 // The shipped fighter rigs: every animation the fighter states play, "Hit" events where the attack
 // collider must open (and nowhere else), timings that fit the combat data, skins that colour every
-// slot, and figures that stand on the ground at fight size.
+// slot, a skin per fighter level that tells fighters and their levels apart, and figures that stand
+// on the ground at fight size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -83,6 +86,41 @@ std::vector<fs::path> ShippedRigFiles() {
     return files;
 }
 
+/// Every shipped combat-data level; an unreadable one fails the test that asked.
+std::vector<aura::CharacterInfo> ShippedLevels() {
+    std::vector<aura::CharacterInfo> levels;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(fs::path(AURA_ASSET_DIR) / "CharacterInfo", error)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto json = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+        auto info = aura::CharacterInfo::FromJson(json, entry.path().string());
+        if (info) {
+            levels.push_back(std::move(*info));
+        } else {
+            ADD_FAILURE() << entry.path() << " is not readable combat data";
+        }
+    }
+    return levels;
+}
+
+/// Each fighter's level skins, weakest level first.
+std::map<std::string, std::vector<aura::CharacterInfo>> LevelsByFighter() {
+    std::map<std::string, std::vector<aura::CharacterInfo>> fighters;
+    for (auto& info : ShippedLevels()) fighters[info.fighterName].push_back(std::move(info));
+    for (auto& [name, levels] : fighters) {
+        std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.maxHP < b.maxHP; });
+    }
+    return fighters;
+}
+
+/// The largest difference of one colour channel, 0 to 1.
+float ChannelGap(platform::Color a, platform::Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
 const Attack* FindAttack(std::string_view animation) {
     for (const Attack& attack : kAttacks) {
         if (attack.name == animation) return &attack;
@@ -105,35 +143,59 @@ struct Bounds {
     float maxY = std::numeric_limits<float>::lowest();
 };
 
-/// The drawn extent of the figure `seconds` into an animation, in rig units, energy glow left out.
-Bounds PoseBounds(const std::shared_ptr<const RigData>& rig, std::string_view animation, float seconds,
-                  std::string_view skin = "default") {
-    Skeleton skeleton(rig);
-    skeleton.SetSkin(skin);
-    AnimationState state(rig);
-    state.SetMixDuration(0.0f);
-    state.SetAnimation(0, animation, false);
-    state.Update(seconds);
-    state.Apply(skeleton);
-    skeleton.UpdateWorldTransforms();
-    const auto aura = std::find(rig->Slots().begin(), rig->Slots().end(), "aura") - rig->Slots().begin();
-    Bounds bounds;
-    for (std::size_t p = 0; p < rig->Parts().size(); ++p) {
-        const auto& part = rig->Parts()[p];
-        const auto& look = skeleton.Skin().parts[p];
-        if (!look.visible || part.slot == aura) continue;
-        const auto toWorld =
-            skeleton.BoneWorld(part.bone) * platform::Affine2D::Scale({look.scale, look.scale});
-        for (const auto vertex : part.vertices) {
-            const auto at = toWorld.Apply(vertex);
-            bounds.minX = std::min(bounds.minX, at.x);
-            bounds.maxX = std::max(bounds.maxX, at.x);
-            bounds.minY = std::min(bounds.minY, at.y);
-            bounds.maxY = std::max(bounds.maxY, at.y);
-        }
+/// A rig posed `seconds` into an animation, as the fight would draw it.
+struct Posed {
+    Posed(const std::shared_ptr<const RigData>& rig, std::string_view animation, float seconds,
+          std::string_view skin = "default")
+        : skeleton(rig) {
+        skeleton.SetSkin(skin);
+        AnimationState state(rig);
+        state.SetMixDuration(0.0f);
+        state.SetAnimation(0, animation, false);
+        state.Update(seconds);
+        state.Apply(skeleton);
+        skeleton.UpdateWorldTransforms();
     }
-    return bounds;
-}
+
+    /// The drawn extent in rig units, energy glow left out.
+    Bounds Extent() const {
+        const RigData& rig = skeleton.Rig();
+        const auto aura = std::find(rig.Slots().begin(), rig.Slots().end(), "aura") - rig.Slots().begin();
+        Bounds bounds;
+        for (std::size_t p = 0; p < rig.Parts().size(); ++p) {
+            const auto& part = rig.Parts()[p];
+            const auto& look = skeleton.Skin().parts[p];
+            if (!look.visible || part.slot == aura) continue;
+            for (const auto vertex : part.vertices) {
+                const auto at = World(p, vertex);
+                bounds.minX = std::min(bounds.minX, at.x);
+                bounds.maxX = std::max(bounds.maxX, at.x);
+                bounds.minY = std::min(bounds.minY, at.y);
+                bounds.maxY = std::max(bounds.maxY, at.y);
+            }
+        }
+        return bounds;
+    }
+
+    /// Where the named part's vertices average out, in the world.
+    platform::Vec2 Centre(std::string_view partName) const {
+        const auto& parts = skeleton.Rig().Parts();
+        const auto found = std::find_if(parts.begin(), parts.end(), [&](const auto& p) { return p.name == partName; });
+        EXPECT_NE(found, parts.end()) << partName;
+        platform::Vec2 sum;
+        if (found == parts.end()) return sum;
+        for (const auto vertex : found->vertices) sum = sum + World(static_cast<std::size_t>(found - parts.begin()), vertex);
+        return sum * (1.0f / static_cast<float>(found->vertices.size()));
+    }
+
+    platform::Vec2 World(std::size_t part, platform::Vec2 vertex) const {
+        const float scale = skeleton.Skin().parts[part].scale;
+        return (skeleton.BoneWorld(skeleton.Rig().Parts()[part].bone) * platform::Affine2D::Scale({scale, scale}))
+            .Apply(vertex);
+    }
+
+    Skeleton skeleton;
+};
 
 struct Playback {
     std::vector<int> hitFrames;
@@ -171,6 +233,21 @@ protected:
 
     const AnimationData& Animation(std::string_view name) const {
         return rig->Animations()[static_cast<std::size_t>(*rig->FindAnimation(name))];
+    }
+
+    /// The colour a skin gives a slot; the skin must exist.
+    platform::Color SlotColor(std::string_view skin, std::string_view slot) const {
+        const auto found = rig->FindSkin(skin);
+        EXPECT_TRUE(found) << "no skin " << skin;
+        const auto index = std::find(rig->Slots().begin(), rig->Slots().end(), slot) - rig->Slots().begin();
+        return found ? rig->Skins()[static_cast<std::size_t>(*found)].slotColors[static_cast<std::size_t>(index)]
+                     : platform::Color{};
+    }
+
+    /// How far two skins are apart in the larger of two slots' colours.
+    float Gap(std::string_view a, std::string_view b, std::string_view slot1, std::string_view slot2) const {
+        return std::max(ChannelGap(SlotColor(a, slot1), SlotColor(b, slot1)),
+                        ChannelGap(SlotColor(a, slot2), SlotColor(b, slot2)));
     }
 
     std::shared_ptr<const RigData> rig;
@@ -271,10 +348,49 @@ TEST_P(RigAssets, PaletteSkinsLookDifferent) {
     }
 }
 
+TEST_P(RigAssets, EveryLevelSkinStepsUpFromTheOneBelow) {
+    // Every step changes hair or trim by at least about 15 of 255; the top level of a fighter clearly
+    // transforms (about 50 of 255). The orbs in the fists are the level's own KI colour.
+    constexpr float kStep = 0.06f;
+    constexpr float kTransformation = 0.2f;
+    const auto fighters = LevelsByFighter();
+    ASSERT_EQ(fighters.size(), 37u);
+    for (const auto& [name, levels] : fighters) {
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const std::string& skin = levels[i].animatorController;
+            const platform::Color orb = SlotColor(skin, "aura");
+            EXPECT_LT(ChannelGap(orb, levels[i].kiColor), 0.01f) << skin << " orbs are not its KI colour";
+            if (i > 0) {
+                EXPECT_GE(Gap(levels[i - 1].animatorController, skin, "hair", "trim"), kStep) << skin;
+            }
+        }
+        if (levels.size() > 1) {
+            EXPECT_GE(Gap(levels.front().animatorController, levels.back().animatorController, "hair", "trim"),
+                      kTransformation)
+                << name;
+        }
+    }
+}
+
+TEST_P(RigAssets, FightersAreToldApartAtTheirFirstAndTopLevels) {
+    // Two fighters may share a hair look or a build, never both their cloth and hair colours.
+    constexpr float kApart = 0.1f;
+    const auto fighters = LevelsByFighter();
+    for (const bool top : {false, true}) {
+        for (auto a = fighters.begin(); a != fighters.end(); ++a) {
+            for (auto b = std::next(a); b != fighters.end(); ++b) {
+                const std::string& skinA = top ? a->second.back().animatorController : a->second.front().animatorController;
+                const std::string& skinB = top ? b->second.back().animatorController : b->second.front().animatorController;
+                EXPECT_GE(Gap(skinA, skinB, "cloth", "hair"), kApart) << skinA << " looks like " << skinB;
+            }
+        }
+    }
+}
+
 TEST_P(RigAssets, StandsOnTheGroundAtFightSize) {
     // The fight's colliders and camera are sized for a figure of about 60 units standing at y = 0.
     for (const auto& skin : rig->Skins()) {
-        const Bounds idle = PoseBounds(rig, "idle_3_1", 0.0f, skin.name);
+        const Bounds idle = Posed(rig, "idle_3_1", 0.0f, skin.name).Extent();
         EXPECT_NEAR(idle.minY, 0.0f, 0.3f) << skin.name;
         EXPECT_GE(idle.maxY, 55.0f) << skin.name;
         EXPECT_LE(idle.maxY, 75.0f) << skin.name;
@@ -282,12 +398,13 @@ TEST_P(RigAssets, StandsOnTheGroundAtFightSize) {
     }
 }
 
-TEST_P(RigAssets, AttacksReachTowardTheOpponentWhenTheyStrike) {
-    // Rigs face +x; a strike whose pose does not reach past the guard was keyed facing the wrong way.
-    const Bounds guard = PoseBounds(rig, "idle_3_1", 0.0f);
+TEST_P(RigAssets, AttacksFaceAndReachTowardTheOpponentWhenTheyStrike) {
+    // Rigs face +x: a strike keyed facing the wrong way looks away or does not reach past the guard.
+    const Bounds guard = Posed(rig, "idle_3_1", 0.0f).Extent();
     for (const Attack& attack : kAttacks) {
-        const Bounds strike = PoseBounds(rig, attack.name, HitTimes(Animation(attack.name)).at(0));
-        EXPECT_GT(strike.maxX, guard.maxX + 1.0f) << attack.name;
+        const Posed strike(rig, attack.name, HitTimes(Animation(attack.name)).at(0));
+        EXPECT_GT(strike.Extent().maxX, guard.maxX + 1.0f) << attack.name;
+        EXPECT_GT(strike.Centre("eye").x, strike.Centre("ear").x) << attack.name << " looks away";
     }
 }
 
@@ -295,30 +412,21 @@ TEST_P(RigAssets, TimingsFitEveryShippedLevel) {
     const std::array<std::string_view, 4> comboSteps{"Atk_Combo_0", "Atk_Combo_7", "Atk_Combo_2", "Atk_Combo_3"};
     const std::array<std::string_view, 3> teleportAttacks{"Atk_Combo_1", "Atk_Combo_4", "Atk_Combo_5"};
     const auto hitOf = [&](std::string_view name) { return HitTimes(Animation(name)).at(0); };
-    int levels = 0;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(fs::path(AURA_ASSET_DIR) / "CharacterInfo", error)) {
-        if (entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto json = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-        const auto info = aura::CharacterInfo::FromJson(json, entry.path().string());
-        ASSERT_TRUE(info) << entry.path();
-        ++levels;
-        const std::string level = entry.path().stem().string();
+    const std::vector<aura::CharacterInfo> levels = ShippedLevels();
+    for (const aura::CharacterInfo& info : levels) {
+        const std::string& level = info.animatorController;
         for (std::size_t step = 0; step < comboSteps.size(); ++step) {
             // A chained step replaces the animation, closing the collider: the hit must come first.
-            EXPECT_LT(hitOf(comboSteps[step]), info->atkData.at(step).changeTime) << level << " " << comboSteps[step];
+            EXPECT_LT(hitOf(comboSteps[step]), info.atkData.at(step).changeTime) << level << " " << comboSteps[step];
         }
         for (const auto name : teleportAttacks) {
-            EXPECT_LT(info->dashStateData.waitTime + hitOf(name), info->dashStateData.endTime) << level << " " << name;
+            EXPECT_LT(info.dashStateData.waitTime + hitOf(name), info.dashStateData.endTime) << level << " " << name;
         }
-        EXPECT_LT(hitOf("Atk_Strong_Dash"), info->superMoveData.moveTime) << level;
-        EXPECT_LT(hitOf("Atk_Strong_1"), info->superMoveData.endAtkTime) << level;
-        EXPECT_LT(hitOf("Counter_prepare"), info->counterStateData.moveTime) << level;
+        EXPECT_LT(hitOf("Atk_Strong_Dash"), info.superMoveData.moveTime) << level;
+        EXPECT_LT(hitOf("Atk_Strong_1"), info.superMoveData.endAtkTime) << level;
+        EXPECT_LT(hitOf("Counter_prepare"), info.counterStateData.moveTime) << level;
     }
-    EXPECT_GT(levels, 0) << "no combat data to check against";
+    EXPECT_FALSE(levels.empty()) << "no combat data to check against";
 }
 
 INSTANTIATE_TEST_SUITE_P(, RigAssets, ::testing::ValuesIn(ShippedRigFiles()),

@@ -243,6 +243,52 @@ TEST_F(ValidateAssetsBrokenTest, AFighterRigWithoutAnAnimationOrHitEventIsReport
                               "Rigs/ZzProbe.json: animation \"Atk_Combo_3\" has no \"Hit\" event to open its attack."));
 }
 
+struct SkinCase {
+    const char* what;
+    const char* file;
+    std::function<void(Json&)> change;
+    const char* sentence;
+};
+
+class ValidateAssetsSkinTest : public ValidateAssetsBrokenTest, public ::testing::WithParamInterface<SkinCase> {};
+
+TEST_P(ValidateAssetsSkinTest, ASkinNoRigCarriesIsReported) {
+    Edit(GetParam().file, GetParam().change);
+    EXPECT_THAT(Run(), ElementsAre(GetParam().sentence));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValidateAssetsSkinTest,
+    ::testing::Values(
+        SkinCase{"table_skin_name", "DataTable/ConfigFighter.json",
+                 [](Json& t) { t["records"][1]["skin_name"] = "Sefa_9"; },
+                 "DataTable/ConfigFighter.json: record 1 (Sefa) skin_name \"Sefa_9\" is not a skin of Rigs/brute.json "
+                 "or Rigs/fighter.json; the fighter would be drawn in the rig's first skin."},
+        SkinCase{"empty_skin_name", "DataTable/ConfigFighter.json", [](Json& t) { t["records"][0]["skin_name"] = ""; },
+                 "DataTable/ConfigFighter.json: record 0 (Ardan) skin_name \"\" is not a skin of Rigs/brute.json or "
+                 "Rigs/fighter.json; the fighter would be drawn in the rig's first skin."},
+        SkinCase{"level_controller", "CharacterInfo/Tovik_2.json",
+                 [](Json& info) { info["animatorController"] = "Tovik_Two"; },
+                 "CharacterInfo/Tovik_2.json: animatorController \"Tovik_Two\" is not a skin of Rigs/brute.json or "
+                 "Rigs/fighter.json; the fighter would be drawn in the rig's first skin."},
+        SkinCase{"one_rig_lacks_a_level", "Rigs/brute.json",
+                 [](Json& rig) {
+                     Json kept = Json::array();
+                     for (const Json& skin : rig["skins"]) {
+                         if (skin["name"] != "Ardan_3") kept.push_back(skin);
+                     }
+                     rig["skins"] = kept;
+                 },
+                 "CharacterInfo/Ardan_3.json: animatorController \"Ardan_3\" is not a skin of Rigs/brute.json; the "
+                 "fighter would be drawn in the rig's first skin."}),
+    [](const ::testing::TestParamInfo<SkinCase>& info) { return std::string(info.param.what); });
+
+TEST_F(ValidateAssetsBrokenTest, NoFighterRigLeavesTheNamedSkinsUndrawable) {
+    fs::remove_all(dir.Path() / "Rigs");
+    EXPECT_THAT(Run(), ElementsAre("Rigs/ holds no fighter rig (one with \"idle_3_1\"), so no fighter can be drawn in "
+                                   "the skins the data names."));
+}
+
 TEST_F(ValidateAssetsBrokenTest, AnUnreadableRigIsReported) {
     WriteJson(dir.Path() / "Rigs/ZzBroken.json", Json{{"bones", Json::array()}});
     EXPECT_THAT(Run(), ::testing::Contains("Rigs/ZzBroken.json is not a valid rig; the log names the member."));

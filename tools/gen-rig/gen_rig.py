@@ -5,24 +5,28 @@
     python3 tools/gen-rig/gen_rig.py --check    # exit 1 if a committed rig differs from the tables
 
 Edit bodies.py (bones and shapes), poses.py (key poses), animations.py (timings, Hit events) or
-skins.py (palettes and looks), then run it again. Standard library only.
+skins.py (generic palettes and looks), fighter_skins.py (every roster level's skin, read with
+tools/gen-roster/roster.json and the levels' KI colours), then run it again. Standard library only.
 """
 import argparse
 import json
 import pathlib
 import sys
 
-import animations
-import bodies
-import posing
-import rig_model
-import skins
+sys.dont_write_bytecode = True  # keep the source folder free of caches
+
+import animations  # noqa: E402 (after the setting above)
+import bodies  # noqa: E402
+import fighter_skins  # noqa: E402
+import posing  # noqa: E402
+import rig_model  # noqa: E402
+import skins  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 OUT_DIR = ROOT / "assets" / "Rigs"
 
 
-def build_rig(body):
+def build_rig(body, skin_list):
     skeleton, parts = bodies.build(body)
     names = [p.name for p in parts]
     duplicates = {n for n in names if names.count(n) > 1}
@@ -31,7 +35,7 @@ def build_rig(body):
     return {
         "bones": skeleton.to_json(),
         "parts": [rig_model.part_to_json(skeleton, p) for p in parts],
-        "skins": skins.skins_to_json(skins.SKINS, parts, body.styles),
+        "skins": skins.skins_to_json(skin_list, parts, body.styles),
         "animations": [posing.animation_to_json(body, skeleton, a) for a in animations.ANIMATIONS],
     }
 
@@ -64,8 +68,9 @@ def main():
     parser.add_argument("--check", action="store_true", help="compare instead of writing")
     args = parser.parse_args()
     stale = []
+    skin_list = skins.SKINS + fighter_skins.level_skins()
     for body in (bodies.FIGHTER, bodies.BRUTE):
-        text = dump(build_rig(body)) + "\n"
+        text = dump(build_rig(body, skin_list)) + "\n"
         path = OUT_DIR / f"{body.name}.json"
         if args.check:
             if not path.exists() or path.read_text() != text:

@@ -117,10 +117,10 @@ BOUNCE = LYING.but(root=(26.0, 8.0), turn=84, spine=(96, 100, 104, 112), arm_r=(
 
 # ----- show-off -----
 CROSSED = UPRIGHT.but(spine=(90, 90, 91, 94), arm_r=(-30, 150, 160), arm_l=(-40, 160, 170))
-VICTORY_WIND = CROUCH.but(arm_r=(-100, -20, None), spine=(84, 80, 80, 86))
-VICTORY = UPRIGHT.but(hip=(0.0, 0.0), spine=(90, 90, 92, 96), arm_r=(45, 95, None), arm_l=(-125, -20, None),
+VICTORY_WIND = CROUCH.but(arm_l=(-120, -60, None), spine=(84, 80, 80, 86))
+VICTORY = UPRIGHT.but(hip=(0.0, 0.0), spine=(90, 90, 92, 96), arm_l=(38, 98, None), arm_r=(-100, -62, None),
                       leg_r=Foot(3.5), leg_l=Foot(-3.5, angle=-6), flow=-8)
-VICTORY_SETTLE = VICTORY.but(spine=(90, 91, 93, 98), arm_r=(48, 98, None), breath=1.03)
+VICTORY_SETTLE = VICTORY.but(spine=(90, 91, 93, 98), arm_l=(42, 102, None), breath=1.03)
 
 # ----- teleport -----
 BLINK_GATHER = CROUCH.but(hip=(0.0, -4.0), arm_r=(-120, -100, None), arm_l=(-130, -110, None))

@@ -38,11 +38,12 @@ struct Cell {
 };
 
 const char* const kDefaultSheet[] = {
-    "idle_3_1@0",        "idle_3_1@0.6",       "Atk_Combo_0@0.13", "Atk_Combo_7@0.14",  "Atk_Combo_2@0.17",
-    "Atk_Combo_3@0.08",  "Atk_Combo_3@0.21",   "Atk_Strong_Dash@1", "Atk_Strong_1@0.12", "Atk_Strong_1@0.22",
-    "Normal_Skill_1@0.15", "Skill_Ultimate_1@0.6", "Skill_Ultimate_1@1.1", "buff_power_2_1_2@0.5",
-    "Tranform_1_1@0.9",  "Block@1",            "Counter_prepare@1", "Push@0.2",         "Hit_Normal_1@0.06",
-    "Hit_Normal_0@0.3",  "Hit_die@1",          "Tranform_2_2@1",   "Move_Forward@1",    "Teleport@0.1",
+    "idle_3_1@0",           "idle_3_1@0.6",         "Atk_Combo_0@0.1",      "Atk_Combo_7@0.11",
+    "Atk_Combo_2@0.12",     "Atk_Combo_3@0.09",     "Atk_Combo_3@0.14",     "Atk_Strong_Dash@1",
+    "Atk_Strong_1@0.14",    "Atk_Strong_1@0.22",    "Normal_Skill_1@0.11",  "Skill_Ultimate_1@0.6",
+    "Skill_Ultimate_1@1.1", "buff_power_2_1_2@0.5", "Tranform_1_1@0.9",     "Block@1",
+    "Counter_prepare@1",    "Push@0.2",             "Hit_Normal_1@0.06",    "Hit_Normal_0@0.3",
+    "Hit_die@1",            "Tranform_2_2@1",       "Move_Forward@1",       "Atk_Combo_4@0.13",
 };
 
 void Fill(platform::Renderer& renderer, platform::Rect area, platform::Color color) {

@@ -8,6 +8,7 @@ from dataclasses import dataclass, field
 
 SLOTS = ("skin", "hair", "cloth", "cloth_dark", "trim", "belt", "boots", "gloves", "eye", "aura")
 OPTIONAL = ("sleeves", "guards")
+DEFAULT_OUTLINE = "#141019"
 
 
 @dataclass(frozen=True)
@@ -17,7 +18,7 @@ class Skin:
     look: str | None = None
     extras: tuple = ("sleeves",)
     scale: dict = field(default_factory=dict)
-    outline: str = "#141019"
+    outline: str = DEFAULT_OUTLINE
 
 
 def palette(skin, hair, cloth, cloth_dark, trim, belt, boots, gloves, eye, aura):

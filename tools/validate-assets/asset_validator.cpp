@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -130,11 +131,13 @@ std::vector<std::string> AssetValidator::Run() {
 
     CheckFighters(tables);
     CheckFixedIndexSets(tables);
-    CheckCombatData();
+    std::vector<SkinUse> skinUses = FighterSkinUses(tables);
+    std::vector<SkinUse> levelSkins = CheckCombatData();
+    skinUses.insert(skinUses.end(), std::make_move_iterator(levelSkins.begin()), std::make_move_iterator(levelSkins.end()));
     CheckAiLevels(tables);
     CheckGameModes(tables);
     CheckStages(tables);
-    CheckRigs();
+    CheckSkinNames(skinUses, CheckRigs());
     return failures_;
 }
 
@@ -251,10 +254,22 @@ void AssetValidator::CheckFixedIndexSets(const Tables& tables) {
     }
 }
 
-void AssetValidator::CheckCombatData() {
+std::vector<AssetValidator::SkinUse> AssetValidator::FighterSkinUses(const Tables& tables) {
+    std::vector<SkinUse> uses;
+    if (!tables.fighter) return uses;
+    const std::vector<ConfigFighterRecord>& records = tables.fighter->records;
+    for (size_t i = 0; i < records.size(); ++i) {
+        uses.push_back({"DataTable/ConfigFighter.json: " + FighterLabel(static_cast<int>(i), records[i]) + " skin_name",
+                        records[i].skin_name});
+    }
+    return uses;
+}
+
+std::vector<AssetValidator::SkinUse> AssetValidator::CheckCombatData() {
+    std::vector<SkinUse> skins;
     const std::filesystem::path folder = assetDir_ / "CharacterInfo";
     std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) return;  // every name a fighter lists is reported missing
+    if (!std::filesystem::is_directory(folder, error)) return skins;  // every name a fighter lists is reported missing
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
@@ -283,6 +298,7 @@ void AssetValidator::CheckCombatData() {
             Fail(file + " is not valid combat data; the log names the member.");
             continue;
         }
+        skins.push_back({file + ": animatorController", info->animatorController});
         for (const int index : kDealtHitIndices) {
             const auto name = static_cast<HitDataIndexName>(index);
             if (!info->GetHitData(name)) {
@@ -291,6 +307,7 @@ void AssetValidator::CheckCombatData() {
             }
         }
     }
+    return skins;
 }
 
 void AssetValidator::CheckAiLevels(const Tables& tables) {
@@ -424,10 +441,11 @@ void AssetValidator::CheckStage(const std::string& file) {
     }
 }
 
-void AssetValidator::CheckRigs() {
+std::vector<AssetValidator::FighterRig> AssetValidator::CheckRigs() {
+    std::vector<FighterRig> fighterRigs;
     const std::filesystem::path folder = assetDir_ / "Rigs";
     std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) return;
+    if (!std::filesystem::is_directory(folder, error)) return fighterRigs;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
@@ -442,6 +460,8 @@ void AssetValidator::CheckRigs() {
         }
         // A rig with the idle pose is a fighter body; other rigs (menu props) play no fighter state.
         if (!rig->FindAnimation(AnimationIndex::IDLE)) continue;
+        FighterRig& fighterRig = fighterRigs.emplace_back(FighterRig{file, {}});
+        for (const platform::SkinData& skin : rig->Skins()) fighterRig.skins.insert(skin.name);
         for (const std::string_view name : AnimationIndex::ALL_NAMES) {
             if (!rig->FindAnimation(name)) Fail(file + ": animations has no \"" + std::string(name) + "\", which a fighter state plays.");
         }
@@ -453,6 +473,28 @@ void AssetValidator::CheckRigs() {
                                             [](const platform::AnimationEvent& event) { return event.name == "Hit"; });
             if (!hasHit) Fail(file + ": animation \"" + std::string(name) + "\" has no \"Hit\" event to open its attack.");
         }
+    }
+    return fighterRigs;
+}
+
+void AssetValidator::CheckSkinNames(const std::vector<SkinUse>& uses, const std::vector<FighterRig>& rigs) {
+    if (uses.empty()) return;
+    if (rigs.empty()) {
+        Fail("Rigs/ holds no fighter rig (one with \"" + std::string(AnimationIndex::IDLE) +
+             "\"), so no fighter can be drawn in the skins the data names.");
+        return;
+    }
+    // The assets do not say which body draws which fighter, so every fighter rig must carry every skin.
+    for (const SkinUse& use : uses) {
+        std::vector<std::string> lacking;
+        for (const FighterRig& rig : rigs) {
+            if (!rig.skins.contains(use.skin)) lacking.push_back(rig.file);
+        }
+        if (lacking.empty()) continue;
+        std::string rigList = lacking.front();
+        for (size_t i = 1; i < lacking.size(); ++i) rigList += (i + 1 == lacking.size() ? " or " : ", ") + lacking[i];
+        Fail(use.where + " \"" + use.skin + "\" is not a skin of " + rigList +
+             "; the fighter would be drawn in the rig's first skin.");
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Checks a shipped asset folder against what the game's rules need of it, before a build ships: the five
-// data tables, the combat data every fighter names, the stages and the fighter rigs.
+// data tables, the combat data every fighter names, the stages, the fighter rigs and the skins the data
+// asks the rigs for.
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,15 +22,30 @@ public:
 
 private:
     struct Tables;
+    /// A skin some data names: the sentence's start ("CharacterInfo/Sefa_2.json: animatorController") and the name.
+    struct SkinUse {
+        std::string where;
+        std::string skin;
+    };
+    /// A fighter body and the skins it carries.
+    struct FighterRig {
+        std::string file;
+        std::set<std::string> skins;
+    };
 
     void CheckFighters(const Tables& tables);
     void CheckFixedIndexSets(const Tables& tables);
-    void CheckCombatData();
+    /// Each fighter record's `skin_name`, the skin its menu figure wears.
+    static std::vector<SkinUse> FighterSkinUses(const Tables& tables);
+    /// Also gathers each readable level's `animatorController`, the skin its fighter wears at that level.
+    std::vector<SkinUse> CheckCombatData();
     void CheckAiLevels(const Tables& tables);
     void CheckGameModes(const Tables& tables);
     void CheckStages(const Tables& tables);
     void CheckStage(const std::string& file);
-    void CheckRigs();
+    /// The rigs that load and are fighter bodies, by file name.
+    std::vector<FighterRig> CheckRigs();
+    void CheckSkinNames(const std::vector<SkinUse>& uses, const std::vector<FighterRig>& rigs);
     void Fail(std::string sentence);
 
     std::filesystem::path assetDir_;
