@@ -16,6 +16,8 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "save/data_manager.hpp"
+#include "ui/load_ui_view.hpp"
+#include "ui/load_ui_view_prefab.hpp"
 
 namespace aura {
 namespace {
@@ -39,6 +41,7 @@ void BuildBootScene(Engine& engine) {
     GlobalGUI* globalGui = gui->AddComponent<GlobalGUI>();
     gui->AddComponent<KeepAcrossScenes>();
     globalGui->loadMainMenu = CreateLoadMainMenu(engine, gui);
+    globalGui->loadUIView = CreateLoadUIView(engine, gui);
     engine.CreateGameObject("BootGameManager")->AddComponent<BootGameManager>(TheBootChain());
 }
 

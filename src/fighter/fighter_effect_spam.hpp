@@ -1,0 +1,100 @@
+#pragma once
+// One per fighter, on the fighter's root object: spawns the fighter's own effects (KI aura, ground
+// charge light, transformation aura, jump and dash dust, landing smoke, block sparks) from the
+// fight's effect pool at places in the fighter's body space, so offsets follow its facing.
+//
+// Set-up: the fighter template adds it, sets the templates and `playSound`/`fadeOutSound`, and calls
+// Init() once the body (the fighter's first child, with its "SPRITE" child) exists.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/engine_names.hpp"
+#include "data/fighter_effect_item.hpp"
+#include "data/sound_index.hpp"
+#include "platform/core/engine_statics.hpp"
+#include "platform/pool/spawn_pool.hpp"
+
+namespace aura {
+
+class FighterEffectSpam final : public Component {
+public:
+    /// The fighter's sound player, reached without knowing it: play one of its sounds, and fade a
+    /// looping one out. None does nothing.
+    using SoundCall = std::function<void(SoundIndex)>;
+    SoundCall playSound;
+    SoundCall fadeOutSound;
+
+    /// Scale of the aura objects. The effects are drawn at a standard body's size, so 1 suits it.
+    float effectScaleSize = 1.0f;
+    FighterEffectItem auraTemplate{"fx_aura", {}};
+    FighterEffectItem chargeKiGround1Template{"fx_charge_ground_1", {}};
+    FighterEffectItem chargeKiGround2Template{"fx_charge_ground_2", {}};
+    FighterEffectItem tranformAuraTemplate{"fx_transform", {}};
+    FighterEffectItem superAuraFx{"fx_super_aura", {}};
+    FighterEffectItem jumpFXTemplate{"fx_jump_dust", {}};
+    FighterEffectItem moveFXTemplate{"fx_move_dust", {-10.0f, 0.0f, 0.0f}};
+    FighterEffectItem smokeFXTemplate{"fx_landing_smoke", {}};
+    FighterEffectItem groundSmash{"fx_ground_smash", {}};
+    FighterEffectItem blockFxTemplate{"fx_block", {}};
+    std::string ghostTemplate = "fx_ghost";
+
+    /// Effects shown now by ShowAura/ShowAuraTranform, given back together when the aura is hidden.
+    std::vector<Ref<GameObject>> objectSpawn;
+    Ref<GameObject> aura;
+    Ref<GameObject> aura_tranform;
+    /// An aura / a transformation aura is shown (shared by every fighter; reset with each engine).
+    static platform::EngineStatic<bool> temp_0;
+    static platform::EngineStatic<bool> temp_1;
+
+    /// Finds the body and sprite, makes the "SpamEffPoint" anchor, takes the pool and registers the
+    /// templates the pool lacks (the ghost with 10 copies, the others with 1). Safe to call again.
+    void Init();
+    /// Registers a catalogue template the pool lacks with `preload` copies; `limit` is not applied.
+    void AddNewTemplate(std::string_view name, int preload, int limit);
+    /// An instance of `name` at the body's position, or null (logged) when the pool has no such template.
+    GameObject* SpawnTemplate(std::string_view name);
+    /// Gives `object` back now; objects not out of the pool are left alone.
+    void DespawnInstance(GameObject* object);
+    void Despawn(GameObject* object, float delay);
+    /// Gives back every object of `list` and empties it.
+    void DespawnInstances(std::vector<Ref<GameObject>>& list);
+
+    void ShowAura(bool isShow, bool isOnGround, Color colour);
+    void ShowAuraTranform(bool isShow, Color colour);
+    void SpawnJumpFX();
+    /// `isFlip` is not read: the dust follows the body's facing.
+    void SpawnMoveFX(bool isFlip);
+    void SpawnSmokeFX();
+    /// Does nothing: the ground smash shows no effect of its own.
+    void SpawnGroundSmashFX() {}
+    void SpawnBlockFX(Vec3 position);
+    /// A new, unpooled super aura attached to the body; it lives as long as the body.
+    void ActiveSuperAuraFX();
+
+    /// World position of `offset` in body space (mirrored when the body faces left).
+    Vec3 CalculatorSpawnPosition(Vec3 offset);
+    /// Body world position + `offset`, unmirrored.
+    Vec3 CalculatorSpawnPosition2(Vec3 offset) const;
+
+    Transform* Body() const;
+    Transform* Sprite() const;
+
+protected:
+    /// Keeps each shown aura on the sprite with the body's rotation.
+    void Update() override;
+
+private:
+    GameObject* SpawnItem(const FighterEffectItem& item, Vec3 position, float scale);
+    void Play(SoundIndex sound) const;
+    void Follow(const Ref<GameObject>& shown) const;
+    float Facing() const;
+
+    Ref<GameObject> body_;
+    Ref<GameObject> sprite_;
+    Ref<GameObject> anchor_;
+    Ref<platform::SpawnPool> pool_;
+};
+
+}  // namespace aura

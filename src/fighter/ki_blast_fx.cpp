@@ -1,0 +1,28 @@
+#include "fighter/ki_blast_fx.hpp"
+
+#include <cmath>
+
+namespace aura {
+
+void KiBlastFx::Build(FxMesh& mesh, float t) {
+    const float phase = 2.0f * platform::kPi * t;
+    const float flicker = 0.85f + 0.15f * std::sin(phase * 3.0f) + 0.1f * (FxHash(Seed(), static_cast<int>(Age() * 30.0f)) - 0.5f);
+    const Color clear = glow.WithAlpha(0.0f);
+    const float r = coreRadius;
+
+    mesh.Disc({-r * 0.6f, 0.0f}, Vec2{r * 3.6f, r * 2.6f} * flicker, Tinted(glow, 0.35f), Tinted(clear));
+    // Trail: a long soft wedge and a thinner bright one inside it.
+    mesh.Quad({0.0f, r * 1.1f}, {-trailLength, r * 0.25f}, {-trailLength, -r * 0.25f}, {0.0f, -r * 1.1f},
+              Tinted(glow, 0.7f), Tinted(clear), Tinted(clear), Tinted(glow, 0.7f));
+    mesh.Quad({0.0f, r * 0.5f}, {-trailLength * 0.6f, r * 0.1f}, {-trailLength * 0.6f, -r * 0.1f}, {0.0f, -r * 0.5f},
+              Tinted(Color::White(), 0.8f), Tinted(glow, 0.0f), Tinted(glow, 0.0f), Tinted(Color::White(), 0.8f));
+    for (int i = 0; i < 3; ++i) {
+        const float a = phase * 2.0f + static_cast<float>(i) * 2.0944f;
+        const Vec2 p{std::cos(a) * r * 1.5f, std::sin(a) * r * 1.5f};
+        mesh.Disc(p, Vec2{1.8f, 1.8f}, Tinted(Color::White(), 0.9f), Tinted(glow, 0.0f), 8);
+    }
+    mesh.Disc({}, Vec2{r * 1.6f, r * 1.5f} * flicker, Tinted(glow, 0.95f), Tinted(clear));
+    mesh.Disc({}, Vec2{r, r} * (0.9f + 0.1f * flicker), Tinted(Color::White()), Tinted(Color::White(), 0.5f));
+}
+
+}  // namespace aura

@@ -1,0 +1,34 @@
+#include "fighter/player_move_fx.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "fighter/base_character.hpp"
+#include "fighter/fighter_effect_spam.hpp"
+
+namespace aura {
+
+void PlayerMoveFx::Register(BaseCharacter& fighter, std::string_view name, int preload) {
+    if (name.empty()) return;
+    if (FighterEffectSpam* spam = fighter.GetComponent<FighterEffectSpam>()) spam->AddNewTemplate(name, preload, preload);
+}
+
+GameObject* PlayerMoveFx::Spawn(BaseCharacter& fighter, const EffectSpawn& spawn, Vec3 direction) {
+    FighterEffectSpam* spam = fighter.GetComponent<FighterEffectSpam>();
+    if (!spam) return nullptr;
+    GameObject* object = spam->SpawnTemplate(spawn.fxTemplate);
+    if (!object) return nullptr;
+    object->transform().SetPosition(fighter.CalculatorSpawnPosition(spawn.offset));
+    object->transform().SetRotation(std::atan2(direction.y, direction.x) * 180.0f / std::numbers::pi_v<float>);
+    return object;
+}
+
+void PlayerMoveFx::Remove(BaseCharacter& fighter, std::vector<Ref<GameObject>>& list) {
+    if (FighterEffectSpam* spam = fighter.GetComponent<FighterEffectSpam>()) {
+        spam->DespawnInstances(list);
+    } else {
+        list.clear();
+    }
+}
+
+}  // namespace aura
