@@ -16,8 +16,10 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "save/data_manager.hpp"
+#include "ui/audio_manager.hpp"
 #include "ui/load_ui_view.hpp"
 #include "ui/load_ui_view_prefab.hpp"
+#include "ui/sound_bank.hpp"
 
 namespace aura {
 namespace {
@@ -47,6 +49,12 @@ void BuildBootScene(Engine& engine) {
 
 // Until the menus arrive the main scene is a title card: the hand-over from the boot must be visible.
 void BuildMainScene(Engine& engine) {
+    // The scene appears behind the finished loading panel, so the sound effects are made now, not at first use.
+    SoundBank::I().Preload(false);
+    AudioManager* audio = engine.CreateGameObject("AudioManager")->AddComponent<AudioManager>();
+    audio->sounds = SoundBank::I().MenuSounds();
+    audio->musics = SoundBank::I().Musics();
+
     platform::RectTransform* root = UiNode(engine, "MainCanvas", nullptr);
     root->gameObject().AddComponent<platform::Canvas>();
     platform::RectTransform* sky = UiNode(engine, "Background", &root->gameObject());
