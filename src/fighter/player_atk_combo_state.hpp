@@ -1,6 +1,7 @@
 #pragma once
 // One step of the four-step melee combo: a short lunge that stops at the opponent, chained to the next
 // step by an attack press inside the step's window.
+#include "core/engine_names.hpp"
 #include "data/atk_state_data.hpp"
 #include "fighter/player_state.hpp"
 

@@ -65,8 +65,6 @@ void PlayerControl::MakeFSM() {
     }
     dashState = std::make_unique<PlayerDashState>(*this);
     blockState = std::make_unique<PlayerBlockState>(*this);
-    // Placeholders until the reaction states join: they carry no behaviour, so the transition map and
-    // the death and victory calls already have their targets.
     counterState = std::make_unique<PlayerCounterState>(*this);
     chargeEnergyState = std::make_unique<PlayerChargeEnergyState>(*this);
     normalMoveState = std::make_unique<PlayerNormalMoveState>(*this);

@@ -1,6 +1,9 @@
 #pragma once
 // The counter stance: a short lunge that parries a counterable hit and strikes back, then launches the
 // counter's projectiles and sparks.
+#include <vector>
+
+#include "core/engine_names.hpp"
 #include "data/counter_state_data.hpp"
 #include "fighter/player_state.hpp"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The knocked-out fighter: falls to the ground if it died in the air, drifting away from the opponent,
 // then tells the HUD to show the knock-out. It has no way out; the fighter's dead flag holds it here.
+#include "core/engine_names.hpp"
 #include "fighter/player_state.hpp"
 
 namespace aura {

@@ -2,6 +2,7 @@
 // Flying from a hard hit: bounces off the stage's walls and sky, smashes into the ground, and leaves the
 // fighter open to the opponent's teleport while airborne.
 #include "data/hit_data.hpp"
+#include "core/engine_names.hpp"
 #include "fighter/player_state.hpp"
 
 namespace aura {

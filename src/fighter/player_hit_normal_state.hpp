@@ -1,6 +1,7 @@
 #pragma once
 // Reeling from a normal or broken hit: knocked straight away from the opponent, then back to idle.
 #include "data/hit_data.hpp"
+#include "core/engine_names.hpp"
 #include "fighter/player_state.hpp"
 
 namespace aura {

@@ -1,6 +1,7 @@
 #pragma once
 // The strong dash attack: a fast push at the opponent that, once it connects, turns into a strong hit
 // whose length counts from the connection.
+#include "core/engine_names.hpp"
 #include "data/super_move_data.hpp"
 #include "fighter/player_state.hpp"
 

@@ -4,6 +4,7 @@
 #include "fighter/camera_fx_handle.hpp"
 #include "fighter/in_game_gui.hpp"
 #include "fighter/player_control.hpp"
+#include "platform/system/haptics.hpp"
 #include "save/data_manager.hpp"
 
 namespace aura {

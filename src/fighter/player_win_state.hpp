@@ -1,5 +1,6 @@
 #pragma once
 // The victory pose: the fighter settles on the ground and poses. It has no way out.
+#include "core/engine_names.hpp"
 #include "fighter/player_state.hpp"
 
 namespace aura {
