@@ -28,19 +28,9 @@ constexpr Vec2 kPercentSize{300, 44};
 }  // namespace
 
 LoadMainMenu* CreateLoadMainMenu(Engine& engine, GameObject* parent) {
-    platform::RectTransform* root = UiNode(engine, "LoadMainMenu", parent);
-    GameObject& panel = root->gameObject();
-    panel.AddComponent<platform::Canvas>()->sortingOrder = kSortingOrder;
-    auto* group = panel.AddComponent<platform::CanvasGroup>();
-    group->alpha = 0.0f;
+    platform::CanvasGroup* group = AddFullScreenCover(engine, "LoadMainMenu", parent, kSortingOrder, kSkyTop, kSkyBottom);
+    GameObject& panel = group->gameObject();
     auto* loader = panel.AddComponent<LoadMainMenu>();
-
-    platform::RectTransform* sky = UiNode(engine, "Background", &panel);
-    sky->StretchToParent();
-    auto* skyImage = sky->gameObject().AddComponent<platform::Image>();
-    skyImage->gradient = true;
-    skyImage->gradientTop = kSkyTop;
-    skyImage->gradientBottom = kSkyBottom;
 
     AddTitleBanner(engine, &panel);
     AddText(UiNodeAt(engine, "Tagline", &panel, Alignment::Center, kTaglineOffset, kTaglineSize)->gameObject(),

@@ -1,5 +1,8 @@
 #include "core/ui_node.hpp"
 
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 
 namespace aura {
@@ -14,6 +17,21 @@ platform::RectTransform* UiNodeAt(Engine& engine, const std::string& name, GameO
     platform::RectTransform* rect = UiNode(engine, name, parent);
     rect->AnchorAt(where, offset, size);
     return rect;
+}
+
+platform::CanvasGroup* AddFullScreenCover(Engine& engine, const std::string& name, GameObject* parent,
+                                          int sortingOrder, Color top, Color bottom) {
+    GameObject& cover = UiNode(engine, name, parent)->gameObject();
+    cover.AddComponent<platform::Canvas>()->sortingOrder = sortingOrder;
+    auto* group = cover.AddComponent<platform::CanvasGroup>();
+    group->alpha = 0.0f;
+    platform::RectTransform* background = UiNode(engine, "Background", &cover);
+    background->StretchToParent();
+    auto* image = background->gameObject().AddComponent<platform::Image>();
+    image->gradient = true;
+    image->gradientTop = top;
+    image->gradientBottom = bottom;
+    return group;
 }
 
 platform::Text* AddText(GameObject& object, const std::string& text, const TextLook& look,

@@ -8,6 +8,7 @@
 #include "platform/ui/rect_transform.hpp"
 
 namespace platform {
+class CanvasGroup;
 class Image;
 class Text;
 }  // namespace platform
@@ -19,6 +20,11 @@ platform::RectTransform* UiNode(Engine& engine, const std::string& name, GameObj
 /// A node placed at `where` of its parent with `offset` and `size` (layout space, y up).
 platform::RectTransform* UiNodeAt(Engine& engine, const std::string& name, GameObject* parent,
                                   platform::Alignment where, Vec2 offset, Vec2 size);
+
+/// A full-screen cover on its own canvas at `sortingOrder`: a canvas group that starts transparent and a
+/// stretched background running from `top` to `bottom`. Answers the group; its object is the cover's root.
+platform::CanvasGroup* AddFullScreenCover(Engine& engine, const std::string& name, GameObject* parent,
+                                          int sortingOrder, Color top, Color bottom);
 
 struct TextLook {
     int fontSize = 24;

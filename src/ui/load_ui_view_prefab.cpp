@@ -31,20 +31,10 @@ constexpr Vec2 kCaptionSize{400, 40};
 }  // namespace
 
 LoadUIView* CreateLoadUIView(Engine& engine, GameObject* parent) {
-    platform::RectTransform* root = UiNode(engine, "LoadUIView", parent);
-    GameObject& panel = root->gameObject();
-    panel.AddComponent<platform::Canvas>()->sortingOrder = kSortingOrder;
-    auto* group = panel.AddComponent<platform::CanvasGroup>();
-    group->alpha = 0.0f;
-    auto* overlay = panel.AddComponent<LoadUIView>();
-
     // Full-screen and a raycast target: while the cover is up, taps land here and not on the views.
-    platform::RectTransform* sky = UiNode(engine, "Background", &panel);
-    sky->StretchToParent();
-    auto* skyImage = sky->gameObject().AddComponent<platform::Image>();
-    skyImage->gradient = true;
-    skyImage->gradientTop = kSkyTop;
-    skyImage->gradientBottom = kSkyBottom;
+    platform::CanvasGroup* group = AddFullScreenCover(engine, "LoadUIView", parent, kSortingOrder, kSkyTop, kSkyBottom);
+    GameObject& panel = group->gameObject();
+    auto* overlay = panel.AddComponent<LoadUIView>();
 
     platform::RectTransform* ring =
         UiNodeAt(engine, "Ring", &panel, Alignment::Center, kEmblemOffset, {kRingSize, kRingSize});
