@@ -4,6 +4,7 @@
 
 #include "fighter/fighter_move_controller_2d.hpp"
 #include "fighter/rig_animator.hpp"
+#include "ui/audio_handle.hpp"
 
 namespace aura {
 
@@ -27,6 +28,10 @@ void BaseCharacter::InitFighter(std::vector<CharacterInfo> _lvPowerInfo) { (void
 
 void BaseCharacter::PlayAnimation(std::string_view animName) {
     if (RigAnimator* rig = animator.Get()) rig->Play(animName);
+}
+
+void BaseCharacter::PlaySound(SoundIndex sound) {
+    if (AudioHandle* sounds = audioHandle.Get()) sounds->PlaySound(sound);
 }
 
 void BaseCharacter::OnDead() {

@@ -15,7 +15,10 @@
 
 namespace aura {
 
+class AudioHandle;
+class FighterEffectSpam;
 class FighterMoveController2D;
+class GhostEffect;
 class RigAnimator;
 
 /// A component on the fighter's root. The concrete fighter finds its parts in MakeFighter; every link
@@ -31,8 +34,8 @@ public:
     virtual void InitFighter(std::vector<CharacterInfo> _lvPowerInfo);
     virtual void StartFight() {}
     virtual void PlayAnimation(std::string_view animName);
-    /// The sound handle belongs to the audio layer; until a fighter has one this stays silent.
-    virtual void PlaySound(SoundIndex sound) { (void)sound; }
+    /// Through the fighter's sound handle; silent without one.
+    virtual void PlaySound(SoundIndex sound);
     /// Takes a hit at `position`; the fighters override it with the hit rules.
     virtual void OnGetHit(const HitData& hit, Vec3 position) { (void)hit, (void)position; }
     /// Deals the current melee hit at `position`, called by the attack collider on contact.
@@ -89,6 +92,9 @@ public:
     Ref<BaseCharacter> _oppenent;
     platform::LayerMask opMask = 0;
     Ref<RigAnimator> animator;
+    Ref<FighterEffectSpam> effectSpam;
+    Ref<GhostEffect> ghostEffect;
+    Ref<AudioHandle> audioHandle;
     Ref<FighterMoveController2D> moveHandler;
     std::vector<CharacterInfo> levelPowerInfo;
     int currentPowerLevel = 0;

@@ -1,7 +1,10 @@
 #pragma once
-// What the player's fighter needs to know of the match flow when it is set up: the mode and the HP a
-// survival run carries over. The match flow lives above the fighters, so the fight controller copies
-// these values into the fighter before InitFighter.
+// What a fighter needs to know of the match flow when it is set up: the mode, the HP a survival run
+// carries over, the computer's AI level, and the two calls by which a fighter's death reaches the
+// match. The match flow lives above the fighters, so the fight controller fills this in before
+// InitFighter.
+#include <functional>
+
 #include "fighter/game_mode.hpp"
 
 namespace aura {
@@ -12,6 +15,12 @@ struct FightEntry {
     int currentHP = 0;
     /// The HP booster of this fight doubles the carried-over HP.
     bool BoostHp = false;
+    /// Key of the computer fighter's record in the AI table.
+    int enemyAILevel = 0;
+    /// Survival: whether the run has no enemy left to send. Empty answers true (the run is over).
+    std::function<bool()> CheckEndSurvivalMode;
+    /// Records the match's outcome for the player (the match flow's `isWin`). Empty records nothing.
+    std::function<void(bool)> setPlayerWin;
 };
 
 }  // namespace aura

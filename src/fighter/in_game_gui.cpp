@@ -11,4 +11,6 @@ void InGameGUI::ActEndFight(bool isPlayerWin) {
     endedWithPlayerWin = isPlayerWin;
 }
 
+void InGameGUI::ActShowNewEnemy() { ++newEnemyShown; }
+
 }  // namespace aura

@@ -19,8 +19,9 @@ public:
     /// Stops the fight clock.
     static inline platform::EngineStatic<bool> PauseTime{false};
 
-    /// The player's HUD block; set up with the HUD, lives as long as it.
+    /// The two fighters' HUD blocks; set up with the HUD, live as long as it.
     Ref<Hub> p1Hub;
+    Ref<Hub> p2Hub;
     /// Shown while a beam struggle runs.
     Ref<GameObject> pushBtn;
     /// The knock-out display should start.
@@ -28,8 +29,12 @@ public:
 
     /// Starts the end-of-fight sequence for the winner given.
     void ActEndFight(bool isPlayerWin);
+    /// Survival: shows the beaten enemy, then asks the fight controller for the next one.
+    void ActShowNewEnemy();
     /// The argument of the last ActEndFight, none before the first.
     std::optional<bool> endedWithPlayerWin;
+    /// How often ActShowNewEnemy was called.
+    int newEnemyShown = 0;
 
 protected:
     void Awake() override;

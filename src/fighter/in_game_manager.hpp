@@ -12,6 +12,8 @@ class InGameManager : public Component {
 public:
     /// The controller of the running fight scene; none outside a fight (the fighters then skip the call).
     static inline platform::EngineStatic<Ref<InGameManager>> instance{Ref<InGameManager>()};
+    /// Survival: the next enemy is on its way.
+    static inline platform::EngineStatic<bool> SerNewEnemy{false};
 
     /// A fighter fell: `isWin` tells whether the player won.
     void BattleEnd(bool isWin);

@@ -10,6 +10,14 @@ aura::CharacterInfo Level(const aura::CharacterInfo& from, int maxHP, float maxK
     return level;
 }
 
+aura::FightEntry Entry(aura::GameMode mode, int currentHP, bool boostHp) {
+    aura::FightEntry entry;
+    entry.gameMode = mode;
+    entry.currentHP = currentHP;
+    entry.BoostHp = boostHp;
+    return entry;
+}
+
 class FighterLevels : public FightFixture {
 protected:
     /// Two levels of 1000 and 1500 HP, 100 and 120 KI, on the shipped data of the first fighter.
@@ -65,10 +73,10 @@ TEST_F(FighterLevels, SurvivalCarriesHpOverAndTheHpBoosterDoublesIt) {
         int hp = 0;
     };
     const Case cases[] = {
-        {{aura::GameMode::SURVIVAL, 420, true}, 840},
-        {{aura::GameMode::SURVIVAL, 420, false}, 420},
-        {{aura::GameMode::SURVIVAL, 0, true}, 1000},
-        {{aura::GameMode::VERSUS, 420, true}, 1000},
+        {Entry(aura::GameMode::SURVIVAL, 420, true), 840},
+        {Entry(aura::GameMode::SURVIVAL, 420, false), 420},
+        {Entry(aura::GameMode::SURVIVAL, 0, true), 1000},
+        {Entry(aura::GameMode::VERSUS, 420, true), 1000},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -79,7 +87,7 @@ TEST_F(FighterLevels, SurvivalCarriesHpOverAndTheHpBoosterDoublesIt) {
 }
 
 TEST_F(FighterLevels, TrainingIsReadFromTheMode) {
-    BuildFightWith(TwoLevels(), {aura::GameMode::TRANING, 0, false});
+    BuildFightWith(TwoLevels(), Entry(aura::GameMode::TRANING, 0, false));
     EXPECT_TRUE(player->isTraining());
 }
 
