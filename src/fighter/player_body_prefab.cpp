@@ -1,99 +1,21 @@
 #include "fighter/player_body_prefab.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
-#include "fighter/check_atk_collider.hpp"
-#include "fighter/fighter_layer.hpp"
-#include "fighter/fighter_move_controller_2d.hpp"
-#include "fighter/hitbox_area.hpp"
+#include "fighter/fighter_body.hpp"
 #include "fighter/player_control.hpp"
-#include "fighter/rig_animator.hpp"
-#include "platform/anim/rig_data.hpp"
-#include "platform/anim/skeleton_animation.hpp"
-#include "platform/physics/box_collider_2d.hpp"
 #include "platform/resource/resources.hpp"
-#include "platform/system/log.hpp"
 
 namespace aura {
-
-namespace {
-
-// The numbers of the template, in world units. The root sits at the centre of the body box; the rig
-// stands with its feet on its own y = 0, so the sprite is lowered by half the body's height.
-constexpr Vec2 kBodySize{30.0f, 60.0f};
-constexpr Vec2 kHurtBoxSize{28.0f, 58.0f};
-constexpr Vec3 kAttackColliderPosition{24.0f, 6.0f, 0.0f};
-constexpr Vec2 kAttackColliderSize{30.0f, 30.0f};
-constexpr Vec3 kSpriteScale{15.0f, 15.0f, 1.0f};
-// The rig is authored in world units; this undoes the sprite holder's fixed scale.
-constexpr Vec3 kRigScale{1.0f / 15.0f, 1.0f / 15.0f, 1.0f};
-
-bool IsPlainName(std::string_view name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '-';
-    });
-}
-
-platform::BoxCollider2D* AddBox(Engine& engine, GameObject& object, Vec2 size, bool trigger) {
-    auto* box = object.AddComponent<platform::BoxCollider2D>(engine.Physics());
-    box->size = size;
-    box->isTrigger = trigger;
-    return box;
-}
-
-}  // namespace
 
 void PlayerBodyPrefab::Register(Engine& engine) {
     engine.Assets().RegisterPrefab(std::string(kPath), [](Engine& e) { return Create(e); });
 }
 
 GameObject* PlayerBodyPrefab::Create(Engine& engine, std::string_view body) {
-    std::string rigName(body);
-    if (!IsPlainName(rigName)) {
-        platform::Log::Error("Fighter body '" + rigName + "' is not a rig name; using the default body");
-        rigName = std::string(kDefaultBody);
-    }
-
-    GameObject* root = engine.CreateGameObject("PLAYER");
-    root->SetLayer(static_cast<int>(FighterLayer::PlayerBody));
-    GameObject* bodyObj = engine.CreateGameObject("BODY", root);
-    bodyObj->SetLayer(static_cast<int>(FighterLayer::PlayerBody));
-    AddBox(engine, *bodyObj, kBodySize, false);
-
-    GameObject* sprite = engine.CreateGameObject("SPRITE", bodyObj);
-    sprite->transform().localPosition = {0.0f, -kBodySize.y / 2.0f, 0.0f};
-    sprite->transform().localScale = kSpriteScale;
-    GameObject* rigObj = engine.CreateGameObject("RIG", sprite);
-    rigObj->transform().localScale = kRigScale;
-    rigObj->AddComponent<platform::SkeletonAnimation>(
-        platform::RigData::Load(engine.Assets().AssetRoot() / "Rigs" / (rigName + ".json")));
-
-    GameObject* shadow = engine.CreateGameObject("SHADOW", bodyObj);
-    shadow->transform().localPosition = {0.0f, -kBodySize.y / 2.0f, 0.0f};
-
-    GameObject* attack = engine.CreateGameObject("ATK_COLLIDER", bodyObj);
-    attack->SetLayer(static_cast<int>(FighterLayer::AttackCollider));
-    attack->transform().localPosition = kAttackColliderPosition;
-    attack->SetActive(false);
-    AddBox(engine, *attack, kAttackColliderSize, true);
-
-    GameObject* hurt = engine.CreateGameObject("HITBOX", bodyObj);
-    hurt->SetLayer(static_cast<int>(FighterLayer::PlayerHurt));
-    AddBox(engine, *hurt, kHurtBoxSize, true);
-
-    // Order matters: the mover's contact test runs before the fighter's update, and the parts that look
-    // for the fighter are added once it exists.
-    auto* mover = root->AddComponent<FighterMoveController2D>();
-    mover->EnemyMask = LayerBit(FighterLayer::EnemyBody);
-    mover->colliderSize = kBodySize;
-    auto* fighter = root->AddComponent<PlayerControl>();
-    fighter->opMask = LayerBit(FighterLayer::EnemyHurt);
-    root->AddComponent<RigAnimator>();
-    hurt->AddComponent<HitboxArea>();
-    auto* check = attack->AddComponent<CheckAtkCollider>();
-    check->opMask = LayerBit(FighterLayer::EnemyHurt);
+    GameObject* root = FighterBody::Build(engine, "PLAYER", FighterSide::Player, body);
+    root->AddComponent<PlayerControl>();
+    FighterBody::Finish(*root, FighterSide::Player);
     return root;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
-// The player fighter's template "Characters/PLAYER": the body hierarchy the fighter code finds by name,
-// its colliders on the player's layers and masks aimed at the opponent's, and the skeleton.
+// The player fighter's template "Characters/PLAYER": the shared fighter body on the player's side with
+// the PlayerControl component.
 #include <string_view>
 
 #include "core/engine_names.hpp"
+#include "fighter/fighter_body.hpp"
 
 namespace aura {
 
 class PlayerBodyPrefab {
 public:
     static constexpr std::string_view kPath = "Characters/PLAYER";
-    /// The rig every fighter wears unless its data names another body.
-    static constexpr std::string_view kDefaultBody = "fighter";
+    static constexpr std::string_view kDefaultBody = FighterBody::kDefaultBody;
 
     /// Registers the template (built with the default body) with the engine's resources.
     static void Register(Engine& engine);
