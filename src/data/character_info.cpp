@@ -1,5 +1,8 @@
 #include "data/character_info.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/game_config.hpp"
 #include "data/character_info_reader.hpp"
 #include "platform/resource/resources.hpp"
@@ -11,6 +14,12 @@ const HitData* CharacterInfo::GetHitData(HitDataIndexName index) const {
         if (hit.index == index) return &hit;
     }
     return nullptr;
+}
+
+bool CharacterInfo::IsBodyName(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-';
+    });
 }
 
 std::optional<CharacterInfo> CharacterInfo::Load(platform::Resources& resources, std::string_view name) {

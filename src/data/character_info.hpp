@@ -28,10 +28,16 @@ namespace aura {
 /// Plain data, loaded once per fight and then shared read-only by the fighter, its states and its
 /// skills; nothing changes it after loading. The asset format is described in docs/data.md.
 struct CharacterInfo {
+    /// The body rig a fighter wears unless its data names another.
+    static constexpr std::string_view kDefaultBody = "fighter";
+
     /// The player's fighter object is named "Player_" + `fighterName`.
     std::string fighterName;
     /// Skin of the fighter's rig at this level.
     std::string animatorController;
+    /// The rig the fighter wears ("Rigs/<body>"); the fight builds the body from the first level's, so
+    /// the levels of one fighter name the same one. Always a plain file name (letters, digits, '_', '-').
+    std::string body{kDefaultBody};
     int maxHP = 1;
     /// Stored on the fighter at each level change; no rule reads it.
     int def = 0;
@@ -59,6 +65,8 @@ struct CharacterInfo {
     /// The first entry of `hitDataList` whose index is `index`, or null when the level has none. The
     /// pointer lives as long as this object.
     const HitData* GetHitData(HitDataIndexName index) const;
+    /// Whether `name` can name a rig file: non-empty, only letters, digits, '_' and '-'.
+    static bool IsBodyName(std::string_view name);
 
     /// Loads "CharacterInfo/" + `name` from the assets. A missing or malformed asset, or a member of
     /// the wrong type, logs one error naming the asset (and the member) and gives none.

@@ -25,6 +25,7 @@ std::optional<CharacterInfo> CharacterInfoReader::Read(const Json& root) {
     CharacterInfo info;
     Member(root, "fighterName", Need::Required, info.fighterName);
     Member(root, "animatorController", Need::Required, info.animatorController);
+    ReadBody(root, info.body);
     Member(root, "maxHP", Need::Required, info.maxHP);
     Member(root, "def", Need::Optional, info.def);
     Member(root, "maxKI", Need::Required, info.maxKI);
@@ -56,6 +57,21 @@ std::optional<CharacterInfo> CharacterInfoReader::Read(const Json& root) {
     }
     if (failed_) return std::nullopt;
     return info;
+}
+
+void CharacterInfoReader::ReadBody(const Json& root, std::string& out) {
+    const auto it = root.find("body");
+    if (it == root.end()) return;
+    if (it->is_string() && CharacterInfo::IsBodyName(it->get_ref<const std::string&>())) {
+        out = it->get<std::string>();
+        return;
+    }
+    // A wrong body only changes how the fighter looks; the level still plays, in the standard body.
+    const std::string shown =
+        it->is_string() ? "'" + it->get<std::string>() + "'" : "a " + std::string(it->type_name());
+    platform::Log::Error(assetPath_ + ": member 'body' holds " + shown + ", which is not a rig name; using '" +
+                         std::string(CharacterInfo::kDefaultBody) + "'");
+    out = std::string(CharacterInfo::kDefaultBody);
 }
 
 void CharacterInfoReader::ReadNormalMove(const Json& object, NormalMoveData& out) {

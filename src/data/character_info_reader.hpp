@@ -14,7 +14,8 @@ namespace aura {
 /// One reader per asset, used once. The first problem found (a required member missing, a member of
 /// the wrong type, an unknown enumerator name, a value out of range) is logged as one error naming the
 /// asset and the member's path ("atkData[2].endTime"), and the asset is rejected; later problems are
-/// not reported. Unknown members are ignored.
+/// not reported. Unknown members are ignored. The one exception is `body`, which only picks the drawn
+/// rig: an unusable value is logged and replaced by the default body, and the asset is kept.
 class CharacterInfoReader {
 public:
     explicit CharacterInfoReader(std::string_view assetPath);
@@ -37,6 +38,9 @@ private:
         CharacterInfoReader& reader_;
     };
 
+    /// The optional rig name: absent keeps the default; any other unusable value is logged and gives the
+    /// default without refusing the asset.
+    void ReadBody(const Json& root, std::string& out);
     void ReadNormalMove(const Json& object, NormalMoveData& out);
     void ReadUltimateMove(const Json& object, UltimateMoveData& out);
     void ReadSuperMove(const Json& object, SuperMoveData& out);

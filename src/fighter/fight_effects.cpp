@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "fighter/auto_destroy_fx.hpp"
 #include "fighter/beam_part_fx.hpp"
@@ -29,14 +30,22 @@ constexpr int kDustOrder = 5;
 constexpr int kSkillOrder = 10;
 constexpr int kSparkOrder = 20;
 
-// Beam pieces, world units: a beam about as thick as a fighter's chest.
-constexpr float kBeamMuzzleWidth = 20.0f;
-constexpr float kBeamBodyWidth = 40.0f;
-constexpr float kBeamTipWidth = 24.0f;
-constexpr float kBeamHeight = 26.0f;
-
 const Color kKiBlue = Color::Hex(0x58B4FF);
 const Color kCounterGold = Color::Hex(0xFFC23A);
+
+/// The three pieces of a beam template, world units at horizontal scale 1.
+struct BeamLook {
+    float muzzleWidth = 0.0f;
+    float bodyWidth = 0.0f;
+    float tipWidth = 0.0f;
+    float height = 0.0f;
+    Color glow = kKiBlue;
+};
+
+// The charged beam is about as thick as a fighter's chest; the finger beam is a thin, hot ray.
+const BeamLook kChargedBeam{.muzzleWidth = 20.0f, .bodyWidth = 40.0f, .tipWidth = 24.0f, .height = 26.0f};
+const BeamLook kFingerBeam{
+    .muzzleWidth = 8.0f, .bodyWidth = 24.0f, .tipWidth = 10.0f, .height = 7.0f, .glow = Color::Hex(0xD77BFF)};
 
 template <typename Visual>
 Visual* AddVisual(GameObject& object, int sortingOrder, float duration, bool loop) {
@@ -101,25 +110,35 @@ GameObject* Blast(Engine& engine, std::string_view name, Color glow) {
 GameObject* KiBlast(Engine& engine) { return Blast(engine, FightEffect::KI_BLAST, kKiBlue); }
 GameObject* CounterKi(Engine& engine) { return Blast(engine, FightEffect::COUNTER_KI, kCounterGold); }
 
-void AddBeamPiece(GameObject& root, std::string_view child, BeamPart part, float width, float x) {
+void AddBeamPiece(GameObject& root, std::string_view child, BeamPart part, const BeamLook& look, float width, float x) {
     GameObject* piece = root.engine().CreateGameObject(std::string(child), &root);
     piece->transform().localPosition = {x, 0.0f, 0.0f};
     auto* visual = AddVisual<BeamPartFx>(*piece, kSkillOrder + (part == BeamPart::Body ? 0 : 1), 1.0f, true);
     visual->part = part;
     visual->width = width;
-    visual->height = kBeamHeight;
+    visual->height = look.height;
+    visual->glow = look.glow;
+}
+
+/// A beam root tagged as a beam, with its muzzle at the origin, its body right after it and its tip.
+GameObject* BeamPieces(Engine& engine, std::string_view name, const BeamLook& look) {
+    GameObject* object = engine.CreateGameObject(std::string(name));
+    object->SetTag(std::string(FightEffect::KI_BEAM_TAG));
+    AddBeamPiece(*object, "startPoint", BeamPart::Muzzle, look, look.muzzleWidth, 0.0f);
+    AddBeamPiece(*object, "midPoint", BeamPart::Body, look, look.bodyWidth, look.muzzleWidth);
+    const float fullLength = look.muzzleWidth + look.bodyWidth + look.tipWidth;
+    AddBeamPiece(*object, "endPoint", BeamPart::Tip, look, look.tipWidth, fullLength);
+    return object;
 }
 
 GameObject* Beam(Engine& engine) {
-    GameObject* object = engine.CreateGameObject(std::string(FightEffect::BEAM));
-    object->SetTag(std::string(FightEffect::KI_BEAM_TAG));
-    AddBeamPiece(*object, "startPoint", BeamPart::Muzzle, kBeamMuzzleWidth, 0.0f);
-    AddBeamPiece(*object, "midPoint", BeamPart::Body, kBeamBodyWidth, kBeamMuzzleWidth);
-    AddBeamPiece(*object, "endPoint", BeamPart::Tip, kBeamTipWidth, 0.0f);
+    GameObject* object = BeamPieces(engine, FightEffect::BEAM, kChargedBeam);
     auto* beam = object->AddComponent<BeamVisual>();
     beam->SetLength(beam->MinLength(), 0.0f);
     return object;
 }
+
+GameObject* FingerBeam(Engine& engine) { return BeamPieces(engine, FightEffect::FINGER_BEAM, kFingerBeam); }
 
 GameObject* Charge(Engine& engine) {
     GameObject* object = engine.CreateGameObject(std::string(FightEffect::CHARGE));
@@ -199,6 +218,7 @@ constexpr std::array kCatalogue{
     TemplateEntry{FightEffect::HAND_FLASH, 3, HandFlash},
     TemplateEntry{FightEffect::COUNTER_KI, 3, CounterKi},
     TemplateEntry{FightEffect::BEAM, 2, Beam},
+    TemplateEntry{FightEffect::FINGER_BEAM, 2, FingerBeam},
     TemplateEntry{FightEffect::CHARGE, 2, Charge},
     TemplateEntry{FightEffect::AURA, 2, KiAura},
     TemplateEntry{FightEffect::SUPER_AURA, 0, SuperAura},
@@ -251,8 +271,8 @@ void RegisterFightEffects(Engine& engine, const FightEffectDecorators& decorator
     for (const TemplateEntry& e : kCatalogue) {
         if (pool.HasTemplate(e.name)) continue;
         const auto found = decorators.find(e.name);
-        pool.RegisterTemplate(std::string(e.name), FightEffectFactory(e.name, found == decorators.end() ? nullptr : found->second),
-                              e.preload);
+        FightEffectDecorator decorator = found == decorators.end() ? nullptr : found->second;
+        pool.RegisterTemplate(std::string(e.name), FightEffectFactory(e.name, std::move(decorator)), e.preload);
     }
 }
 

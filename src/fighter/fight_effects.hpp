@@ -4,7 +4,7 @@
 //
 // Set-up: the fight controller calls RegisterFightEffects once when it builds the fight scene,
 // before the fighters initialise their effect spawners. The skills live above the visuals: pass
-// a decorator per skill template ("fx_ki_blast", "fx_counter_ki", "fx_beam") that adds the skill
+// a decorator per skill template ("fx_ki_blast", "fx_counter_ki", "fx_beam", "fx_finger_beam") that adds the skill
 // component (and its collider) to every instance as it is built.
 #include <functional>
 #include <map>
@@ -25,6 +25,7 @@ struct FightEffect {
     static constexpr std::string_view HAND_FLASH = "fx_hand_flash";
     static constexpr std::string_view COUNTER_KI = "fx_counter_ki";
     static constexpr std::string_view BEAM = "fx_beam";
+    static constexpr std::string_view FINGER_BEAM = "fx_finger_beam";
     static constexpr std::string_view CHARGE = "fx_charge";
     static constexpr std::string_view AURA = "fx_aura";
     static constexpr std::string_view SUPER_AURA = "fx_super_aura";

@@ -2,7 +2,12 @@
 
 #include "fighter/counter_ki.hpp"
 #include "fighter/fight_effects.hpp"
+#include "fighter/finger_beam.hpp"
 #include "fighter/ki_blast.hpp"
+#include "fighter/npc_control.hpp"
+#include "fighter/npc_counter_state.hpp"
+#include "fighter/npc_normal_move_state.hpp"
+#include "fighter/npc_ultimate_move_state.hpp"
 #include "fighter/player_control.hpp"
 #include "fighter/player_normal_move_state.hpp"
 #include "fighter/player_ultimate_move_state.hpp"
@@ -41,7 +46,8 @@ void PushLaunched(GameObject& beam, float speed) {
 void RegisterFightSkills(Engine& engine) {
     RegisterFightEffects(engine, {{std::string(FightEffect::KI_BLAST), BlastDecorator<KiBlast>()},
                                   {std::string(FightEffect::COUNTER_KI), BlastDecorator<CounterKi>()},
-                                  {std::string(FightEffect::BEAM), AddBeamSkill}});
+                                  {std::string(FightEffect::BEAM), AddBeamSkill},
+                                  {std::string(FightEffect::FINGER_BEAM), FingerBeam::AddTo}});
 }
 
 void InstallSkillHooks(PlayerControl& player) {
@@ -52,6 +58,16 @@ void InstallSkillHooks(PlayerControl& player) {
         ultimate->startSkill = StartLaunched;
         ultimate->pushSkill = PushLaunched;
     }
+    if (player.counterState) player.counterState->startSkill = StartLaunched;
+}
+
+void InstallSkillHooks(NpcControl& npc) {
+    if (npc.normalMoveState) npc.normalMoveState->startSkill = StartLaunched;
+    if (npc.ultimateMoveState) {
+        npc.ultimateMoveState->startSkill = StartLaunched;
+        npc.ultimateMoveState->pushSkill = PushLaunched;
+    }
+    if (npc.counterState) npc.counterState->startSkill = StartLaunched;
 }
 
 }  // namespace aura

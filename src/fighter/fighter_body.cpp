@@ -1,9 +1,10 @@
 #include "fighter/fighter_body.hpp"
 
-#include <algorithm>
-#include <cctype>
+#include <filesystem>
+#include <memory>
 #include <string>
 
+#include "data/character_info.hpp"
 #include "fighter/base_character.hpp"
 #include "fighter/check_atk_collider.hpp"
 #include "fighter/fighter_effect_spam.hpp"
@@ -47,10 +48,18 @@ SideLayers LayersOf(FighterSide side) {
     return {FighterLayer::EnemyBody, FighterLayer::EnemyHurt, FighterLayer::PlayerBody, FighterLayer::PlayerHurt};
 }
 
-bool IsPlainName(std::string_view name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '-';
-    });
+/// The rig named `rig`, or the default body's (logged) when `rig` is no rig name or its file does not load.
+std::shared_ptr<const platform::RigData> LoadRig(Engine& engine, std::string_view rig) {
+    const std::filesystem::path rigs = engine.Assets().AssetRoot() / "Rigs";
+    const std::string fallback(FighterBody::kDefaultBody);
+    if (!CharacterInfo::IsBodyName(rig)) {
+        platform::Log::Error("Fighter body '" + std::string(rig) + "' is not a rig name; using '" + fallback + "'");
+        return platform::RigData::Load(rigs / (fallback + ".json"));
+    }
+    auto loaded = platform::RigData::Load(rigs / (std::string(rig) + ".json"));
+    if (loaded || rig == fallback) return loaded;
+    platform::Log::Error("Fighter body '" + std::string(rig) + "' did not load; using '" + fallback + "'");
+    return platform::RigData::Load(rigs / (fallback + ".json"));
 }
 
 platform::BoxCollider2D* AddBox(Engine& engine, GameObject& object, Vec2 size, bool trigger) {
@@ -63,11 +72,6 @@ platform::BoxCollider2D* AddBox(Engine& engine, GameObject& object, Vec2 size, b
 }  // namespace
 
 GameObject* FighterBody::Build(Engine& engine, std::string_view name, FighterSide side, std::string_view rig) {
-    std::string rigName(rig);
-    if (!IsPlainName(rigName)) {
-        platform::Log::Error("Fighter body '" + rigName + "' is not a rig name; using the default body");
-        rigName = std::string(kDefaultBody);
-    }
     const SideLayers layers = LayersOf(side);
 
     GameObject* root = engine.CreateGameObject(std::string(name));
@@ -81,8 +85,7 @@ GameObject* FighterBody::Build(Engine& engine, std::string_view name, FighterSid
     sprite->transform().localScale = kSpriteScale;
     GameObject* rigObj = engine.CreateGameObject("RIG", sprite);
     rigObj->transform().localScale = kRigScale;
-    rigObj->AddComponent<platform::SkeletonAnimation>(
-        platform::RigData::Load(engine.Assets().AssetRoot() / "Rigs" / (rigName + ".json")));
+    rigObj->AddComponent<platform::SkeletonAnimation>(LoadRig(engine, rig));
 
     GameObject* shadow = engine.CreateGameObject("SHADOW", bodyObj);
     shadow->transform().localPosition = {0.0f, -kBodySize.y / 2.0f, 0.0f};

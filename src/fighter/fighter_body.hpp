@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/engine_names.hpp"
+#include "data/character_info.hpp"
 
 namespace aura {
 
@@ -17,10 +18,10 @@ enum class FighterSide : int { Player = 0, Enemy = 1 };
 class FighterBody {
 public:
     /// The rig every fighter wears unless its data names another body.
-    static constexpr std::string_view kDefaultBody = "fighter";
+    static constexpr std::string_view kDefaultBody = CharacterInfo::kDefaultBody;
 
     /// The root named `name` with the body hierarchy wearing "Rigs/<rig>", and its mover. A rig name
-    /// that is not a plain file name is logged and replaced by the default.
+    /// that is not a plain file name, or whose file does not load, is logged and replaced by the default.
     static GameObject* Build(Engine& engine, std::string_view name, FighterSide side, std::string_view rig);
     /// After the fighter component is on `root`: the animation driver, hurt-box marker, attack
     /// collider check, effect spawner, trail and sound handle. `opMask` of the fighter is set here.

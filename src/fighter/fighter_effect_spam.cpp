@@ -1,6 +1,7 @@
 #include "fighter/fighter_effect_spam.hpp"
 
 #include <cmath>
+#include <string>
 
 #include "fighter/effect_pool.hpp"
 #include "fighter/effect_visual.hpp"
@@ -46,6 +47,17 @@ void FighterEffectSpam::Init() {
           &smokeFXTemplate, &moveFXTemplate, &groundSmash, &blockFxTemplate}) {
         AddNewTemplate(item->fxTemplate, kEffectPreload, 0);
     }
+}
+
+void FighterEffectSpam::SetBodySize(float width, float height, float depth) {
+    bodySize = {width, height, depth};
+    if (!std::isfinite(height) || height <= 0.0f) {
+        platform::Log::Error("FighterEffectSpam on '" + gameObject().name() + "': body height " +
+                             std::to_string(height) + " cannot size the effects; keeping scale " +
+                             std::to_string(effectScaleSize));
+        return;
+    }
+    effectScaleSize = height / kStandardBodyHeight;
 }
 
 void FighterEffectSpam::AddNewTemplate(std::string_view name, int preload, int /*limit*/) {

@@ -3,8 +3,9 @@
 // charge light, transformation aura, jump and dash dust, landing smoke, block sparks) from the
 // fight's effect pool at places in the fighter's body space, so offsets follow its facing.
 //
-// Set-up: the fighter template adds it, sets the templates and `playSound`/`fadeOutSound`, and calls
-// Init() once the body (the fighter's first child, with its "SPRITE" child) exists.
+// Set-up: the fighter template adds it with its templates; when the fighter makes itself
+// (FighterParts::Assemble) it points `playSound`/`fadeOutSound` at the fighter's sound handle and calls
+// Init(), the body (the fighter's first child, with its "SPRITE" child) being there by then.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,8 +27,13 @@ public:
     SoundCall playSound;
     SoundCall fadeOutSound;
 
+    /// Body height the effects are drawn for: an aura at scale 1 wraps a body this tall.
+    static constexpr float kStandardBodyHeight = 60.0f;
+
     /// Scale of the aura objects. The effects are drawn at a standard body's size, so 1 suits it.
     float effectScaleSize = 1.0f;
+    /// Width, height and depth of the fighter's body box, as last told by SetBodySize; zero until then.
+    Vec3 bodySize;
     FighterEffectItem auraTemplate{"fx_aura", {}};
     FighterEffectItem chargeKiGround1Template{"fx_charge_ground_1", {}};
     FighterEffectItem chargeKiGround2Template{"fx_charge_ground_2", {}};
@@ -51,6 +57,10 @@ public:
     /// Finds the body and sprite, makes the "SpamEffPoint" anchor, takes the pool and registers the
     /// templates the pool lacks (the ghost with 10 copies, the others with 1). Safe to call again.
     void Init();
+    /// The fighter tells the size of its body box when the fight starts: auras shown from then on are
+    /// scaled to wrap a body that tall (`effectScaleSize` = height / kStandardBodyHeight). A height that
+    /// is not a positive finite number is logged and leaves the scale as it was.
+    void SetBodySize(float width, float height, float depth);
     /// Registers a catalogue template the pool lacks with `preload` copies; `limit` is not applied.
     void AddNewTemplate(std::string_view name, int preload, int limit);
     /// An instance of `name` at the body's position, or null (logged) when the pool has no such template.

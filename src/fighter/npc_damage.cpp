@@ -33,7 +33,9 @@ int NpcDamageTaken(Engine& engine, int dame) {
 }
 
 void OnGetDame(BaseCharacter& npc, int dame) {
-    if (npc.trainingMode) return;
+    // Hits still arriving after the knock-out (a beam's later hits) must not end the fight again: a
+    // second OnDead would call in a second survival enemy or end the fight twice.
+    if (npc.trainingMode || npc.isDead()) return;
     npc.SetHP(npc.HP() - NpcDamageTaken(npc.engine(), dame));
 }
 

@@ -13,8 +13,9 @@ inline constexpr std::string_view kBoostPowerKey = "UPPOWER";
 /// rounded to the nearest integer with halves going to the even neighbour (6.5 -> 6, 19.5 -> 20).
 int NpcDamageTaken(Engine& engine, int dame);
 
-/// The computer fighter's damage rule: its HP drops by NpcDamageTaken, except in a training fight. The
-/// computer fighter calls this from its own OnGetDame; a drop to 0 runs its OnDead through SetHP.
+/// The computer fighter's damage rule: its HP drops by NpcDamageTaken, except in a training fight or once
+/// it is knocked out. The computer fighter calls this from its own OnGetDame; a drop to 0 runs its OnDead
+/// through SetHP.
 void OnGetDame(BaseCharacter& npc, int dame);
 
 }  // namespace aura

@@ -1,9 +1,9 @@
 #include "fighter/player_control.hpp"
 
-#include <cmath>
-
+#include "fighter/fighter_parts.hpp"
 #include "fighter/in_game_gui.hpp"
 #include "fighter/in_game_manager.hpp"
+#include "fighter/npc_control.hpp"
 #include "fighter/null_state.hpp"
 #include "fighter/player_hit_rules.hpp"
 #include "fighter/player_atk_combo_state.hpp"
@@ -18,10 +18,6 @@ namespace aura {
 namespace {
 
 constexpr float kBoosterBonus = 0.3f;
-constexpr Vec3 RESKIN_CONFIG_SPRITE_SCALE{15.0f, 15.0f, 1.0f};
-constexpr float RESKIN_CONFIG_BODY_SCALE = 1.0f;
-
-float SignOf(float v) { return v < 0.0f ? -RESKIN_CONFIG_BODY_SCALE : RESKIN_CONFIG_BODY_SCALE; }
 
 }  // namespace
 
@@ -39,22 +35,8 @@ void PlayerControl::InitFighter(std::vector<CharacterInfo> _lvPowerInfo) {
 
 void PlayerControl::MakeFighter() {
     gameObject().SetName("Player_" + levelPowerInfo.front().fighterName);
-    _trans = &transform();
-    GameObject* body = gameObject().FindChild("BODY");
-    if (!body) {
-        platform::Log::Error("Player fighter template has no child \"BODY\"");
-        return;
-    }
-    bodyTrans = &body->transform();
-    GameObject* anchor = engine().CreateGameObject("SpawnAnchor", body);
-    anchor->transform().localPosition = {};
-    anchor->transform().localScale = {1.0f, 1.0f, 1.0f};
-    tmpTrans = &anchor->transform();
-    animator = GetComponent<RigAnimator>();
-    moveHandler = GetComponent<FighterMoveController2D>();
-    if (GameObject* sprite = body->FindChild("SPRITE")) sprite->transform().localScale = RESKIN_CONFIG_SPRITE_SCALE;
-    const Vec3 s = bodyTrans->localScale;
-    bodyTrans->localScale = {SignOf(s.x), SignOf(s.y), s.z};
+    FighterParts::Assemble(*this);
+    inputCtr = InputManager();
 }
 
 void PlayerControl::MakeFSM() {
@@ -110,29 +92,12 @@ void PlayerControl::LoadLevelPower() {
     LoadStateData();
 }
 
-void PlayerControl::LoadStateData() {
-    idleState->LoadData();
-    moveState->LoadData();
-    for (int i = 0; i < kComboSteps; ++i) atkComboState[static_cast<std::size_t>(i)]->LoadData();
-    dashState->LoadData();
-    superMoveState->LoadData();
-    counterState->LoadData();
-    normalMoveState->LoadData();
-    ultimateMoveState->LoadData();
-}
+void PlayerControl::LoadStateData() { FighterParts::LoadStateData(*this); }
 
 void PlayerControl::PowerUpLevel() {
-    const int levels = static_cast<int>(levelPowerInfo.size());
-    currentPowerLevel += 1;
-    if (currentPowerLevel >= levels) {
-        currentPowerLevel = levels - 1;
-        return;
-    }
+    if (!FighterParts::RaiseLevel(*this)) return;
     const CharacterInfo& level = currentPowerData();
     const CharacterInfo& previous = previousPowerData();
-    if (level.animatorController != previous.animatorController) {
-        if (RigAnimator* rig = animator.Get()) rig->ChangeSkin(level.animatorController);
-    }
     maxKI = BoostedMaxKI(level);
     const int newMax = BoostedMaxHP(level);
     const float oldFactor = BoosterOn(kBoostHpKey) ? 1.0f + kBoosterBonus : 1.0f;
@@ -141,6 +106,7 @@ void PlayerControl::PowerUpLevel() {
     SetHP(HP() + newMax - oldMax);
     def = level.def;
     LoadStateData();
+    FighterParts::LoadLevelSounds(*this);
 }
 
 void PlayerControl::StartFight() { ChangeState(idleState.get()); }
@@ -180,13 +146,13 @@ void PlayerControl::OnDead() {
 }
 
 void PlayerControl::OnWin() {
+    // A beaten computer fighter must not bring on a next enemy.
+    if (auto* npc = dynamic_cast<NpcControl*>(_oppenent.Get())) npc->temp = false;
     InGameGUI::PauseTime = true;
     ChangeState(winState.get());
 }
 
-// The looping KI-charge sound belongs to the fighter's sound handle, which the audio layer provides;
-// until then there is nothing to hold or resume.
-void PlayerControl::OnPause() {}
-void PlayerControl::OnResume() {}
+void PlayerControl::OnPause() { FighterParts::PauseChargeLoop(*this); }
+void PlayerControl::OnResume() { FighterParts::ResumeChargeLoop(*this); }
 
 }  // namespace aura

@@ -44,16 +44,23 @@ public:
     void OnGetHit(const HitData& hit, Vec3 position) override;
     void hitOpponent(Vec3 position) override;
     void OnDead() override;
+    /// Clears the computer fighter's next-enemy flag, stops the fight clock and enters the win state.
     void OnWin() override;
+    /// The fight controller pausing and resuming the fight: the looping KI-charge sound holds and goes on.
     void OnPause() override;
     void OnResume() override;
 
+    /// Names the object "Player_" + the first level's fighter name, takes its parts (FighterParts::Assemble:
+    /// effect spawner and sound handle started with the level's sounds, trail, animator, mover) and a
+    /// fresh input object.
     void MakeFighter();
     void MakeFSM();
     /// Loads the current level: skin, KI (half full), HP (or the survival carry-over), defence, states.
     void LoadLevelPower();
+    /// Each state's level data, then the level's impact effects registered with the effect pool.
     void LoadStateData();
-    /// One level up (clamped at the top): the fighter keeps its damage and gains the new level's extra HP.
+    /// One level up (clamped at the top): the fighter keeps its damage and gains the new level's extra HP;
+    /// the sound handle takes the new level's sounds.
     void PowerUpLevel();
     /// As BaseCharacter::ChangeState, then the opponent hears of the new state.
     bool ChangeState(BasicState* nextState);

@@ -1,15 +1,13 @@
 #pragma once
 // The counter stance: a short lunge that parries a counterable hit and strikes back, then launches the
 // counter's projectiles and sparks.
-#include <vector>
-
 #include "core/engine_names.hpp"
-#include "data/counter_state_data.hpp"
+#include "fighter/counter_run.hpp"
 #include "fighter/player_state.hpp"
 
 namespace aura {
 
-class PlayerCounterState : public PlayerState {
+class PlayerCounterState : public PlayerState, public CounterRun {
 public:
     explicit PlayerCounterState(PlayerControl& parent) : PlayerState(StateID::CounterStateID, parent) {}
 
@@ -19,20 +17,10 @@ public:
     /// A counterable hit was parried (the hit rules already struck back): the counter-attack begins.
     void ReloadState(const ReloadStateParam* reloadData) override;
     void ExcuseState() override;
+    /// The counter-attack ends in Idle after `counterTime`; a stance that parried nothing ends after
+    /// `endTime` in Block while block is held, else in Idle.
     void CheckNextState() override;
     void ExitState() override;
-
-    CounterStateData stateData;
-    float _runStateTime = 0.0f;
-    float _counterSpeed = 0.0f;
-    Vec2 _counterDirection;
-    bool counterActive = false;
-    int spawnProjectileIndex = 0;
-    int spawnFXIndex = 0;
-
-private:
-    /// Spawns, aimed along the attack direction, each entry from `index` on whose time has come.
-    void SpawnDue(const std::vector<EffectSpawn>& entries, int& index);
 };
 
 }  // namespace aura

@@ -1,11 +1,11 @@
 #pragma once
 // The teleport: vanish, reappear beside the opponent and strike; chainable while the opponent stays open.
-#include "data/dash_state_data.hpp"
+#include "fighter/dash_run.hpp"
 #include "fighter/player_state.hpp"
 
 namespace aura {
 
-class PlayerDashState : public PlayerState {
+class PlayerDashState : public PlayerState, public DashRun {
 public:
     explicit PlayerDashState(PlayerControl& parent) : PlayerState(StateID::DashStateID, parent) {}
 
@@ -16,10 +16,6 @@ public:
     void EnterState() override;
     void ExcuseState() override;
     void CheckNextState() override;
-
-    DashStateData stateData;
-    float _runStateTime = 0.0f;
-    bool isAtk = false;
 };
 
 }  // namespace aura

@@ -1,12 +1,12 @@
 #pragma once
 // Reeling from a normal or broken hit: knocked straight away from the opponent, then back to idle.
-#include "data/hit_data.hpp"
 #include "core/engine_names.hpp"
+#include "fighter/hit_reaction_run.hpp"
 #include "fighter/player_state.hpp"
 
 namespace aura {
 
-class PlayerHitNormalState : public PlayerState {
+class PlayerHitNormalState : public PlayerState, public HitReactionRun {
 public:
     explicit PlayerHitNormalState(PlayerControl& parent) : PlayerState(StateID::HitNormalStateID, parent) {}
 
@@ -14,13 +14,8 @@ public:
     /// A further normal or broken hit while reeling: the reaction starts over with the new `hitData`.
     void ReloadState(const ReloadStateParam* reloadData) override;
     void ExcuseState() override;
+    /// Idle once the stun is over.
     void CheckNextState() override;
-
-    /// The hit being suffered; the hit rules write it before entering or reloading this state.
-    HitData hitData;
-    Vec2 hitDirection;
-    float _runStateTime = 0.0f;
-    float _hitSpeed = 0.0f;
 };
 
 }  // namespace aura

@@ -5,12 +5,13 @@
 
 #include "fighter/base_character.hpp"
 #include "fighter/fighter_effect_spam.hpp"
+#include "fighter/ghost_effect.hpp"
 
 namespace aura {
 
-void PlayerMoveFx::Register(BaseCharacter& fighter, std::string_view name, int preload) {
+void PlayerMoveFx::Register(BaseCharacter& fighter, std::string_view name, int preload, int limit) {
     if (name.empty()) return;
-    if (FighterEffectSpam* spam = fighter.GetComponent<FighterEffectSpam>()) spam->AddNewTemplate(name, preload, preload);
+    if (FighterEffectSpam* spam = fighter.GetComponent<FighterEffectSpam>()) spam->AddNewTemplate(name, preload, limit);
 }
 
 GameObject* PlayerMoveFx::Spawn(BaseCharacter& fighter, const EffectSpawn& spawn, Vec3 direction) {
@@ -29,6 +30,14 @@ void PlayerMoveFx::Remove(BaseCharacter& fighter, std::vector<Ref<GameObject>>& 
     } else {
         list.clear();
     }
+}
+
+void PlayerMoveFx::RunTrail(BaseCharacter& fighter) {
+    if (GhostEffect* ghost = fighter.GetComponent<GhostEffect>()) ghost->RunGhostFx(fighter.currentPowerData().ghostColor);
+}
+
+void PlayerMoveFx::StopTrail(BaseCharacter& fighter) {
+    if (GhostEffect* ghost = fighter.GetComponent<GhostEffect>()) ghost->StopGhostFx();
 }
 
 }  // namespace aura

@@ -3,24 +3,15 @@
 #include <string>
 
 #include "data/animation_index.hpp"
+#include "fighter/base_character.hpp"
 #include "fighter/effect_pool.hpp"
 #include "fighter/fight_effects.hpp"
 #include "fighter/fighter_effect_spam.hpp"
-#include "fighter/ghost_effect.hpp"
-#include "fighter/player_control.hpp"
 #include "platform/system/log.hpp"
 
 namespace aura {
 
-void PlayerReactionFx::RunTrail(PlayerControl& fighter) {
-    if (GhostEffect* ghost = fighter.GetComponent<GhostEffect>()) ghost->RunGhostFx(fighter.currentPowerData().ghostColor);
-}
-
-void PlayerReactionFx::StopTrail(PlayerControl& fighter) {
-    if (GhostEffect* ghost = fighter.GetComponent<GhostEffect>()) ghost->StopGhostFx();
-}
-
-void PlayerReactionFx::SmashOnGround(PlayerControl& fighter) {
+void PlayerReactionFx::SmashOnGround(BaseCharacter& fighter) {
     fighter.PlayAnimation(AnimationIndex::DEAD);
     if (FighterEffectSpam* spam = fighter.GetComponent<FighterEffectSpam>()) spam->SpawnGroundSmashFX();
     fighter.UpdateFacingEnemy();
@@ -33,7 +24,7 @@ void PlayerReactionFx::Preload(Engine& engine, std::string_view name, int preloa
     if (pool.HasTemplate(name)) return;
     platform::PrefabFactory factory = FightEffectFactory(name);
     if (!factory) {
-        platform::Log::Error("Player fighter: no effect template '" + std::string(name) + "'");
+        platform::Log::Error("Fight effects: no effect template '" + std::string(name) + "'");
         return;
     }
     pool.RegisterTemplate(std::string(name), std::move(factory), preload);

@@ -1,24 +1,21 @@
 #pragma once
-// The feedback the player's hit rules and reacting states share: the afterimage trail, the fall onto
-// the ground, and effects taken from the fight's effect pool by template name.
+// The feedback both fighters' hit rules and reacting states share: the fall onto the ground, and
+// effects taken from the fight's effect pool by template name.
 #include <string_view>
 
 #include "core/engine_names.hpp"
 
 namespace aura {
 
-class PlayerControl;
+class BaseCharacter;
 
-/// Stateless. Every call tolerates a fighter without the optional part it drives (no trail component,
-/// no effect spawner, no pool template): that part of the feedback is simply left out.
+/// Stateless. Every call tolerates a fighter without the optional part it drives (no effect spawner,
+/// no pool template): that part of the feedback is simply left out.
 class PlayerReactionFx {
 public:
-    /// Starts the afterimage trail in the current level's `ghostColor`.
-    static void RunTrail(PlayerControl& fighter);
-    static void StopTrail(PlayerControl& fighter);
     /// The fighter hits the ground: "Hit_die", the ground-smash effect, facing the opponent again and
     /// the `GROUND_SMASH` sound.
-    static void SmashOnGround(PlayerControl& fighter);
+    static void SmashOnGround(BaseCharacter& fighter);
     /// Registers template `name` on the fight's effect pool with `preload` copies unless it has it; an
     /// empty name is skipped and an unknown one logged.
     static void Preload(Engine& engine, std::string_view name, int preload);

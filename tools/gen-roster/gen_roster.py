@@ -15,6 +15,7 @@ import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
 ASSETS = HERE.parent.parent / "assets" / "CharacterInfo"
+RIGS = HERE.parent.parent / "assets" / "Rigs"
 
 # Effect templates of the fight-effect pool; docs/data.md lists them for the effects code.
 FX_HIT_SMALL = "fx_hit_small"
@@ -191,6 +192,7 @@ def build_level(fighter, level, asset_name):
     return {
         "fighterName": fighter["name"],
         "animatorController": asset_name,
+        "body": fighter["body"],
         "maxHP": int(round(BASE["hp"] * hp_scale)),
         "def": int(round(BASE["def"] * t("def") * (1 + level * 0.2))),
         "maxKI": r3(max_ki),
@@ -280,6 +282,10 @@ def check_level(name, info):
 def build_all(roster):
     assets = {}
     for fighter in roster["fighters"]:
+        # The game draws the fighter with Rigs/<body>.json; a body without a rig would fall back unseen.
+        if not (RIGS / f"{fighter['body']}.json").is_file():
+            print(f"{fighter['name']}: body '{fighter['body']}' has no rig in {RIGS}", file=sys.stderr)
+            return None
         previous = None
         for level, asset_name in enumerate(fighter["levels"]):
             info = build_level(fighter, level, asset_name)
