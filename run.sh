@@ -6,5 +6,5 @@ scripts/deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DAURA_BUILD_TESTS=OFF -DAURA_BUILD_BENCH=OFF >/dev/null
 cmake --build build/release --target aura-clash -j "$(nproc)"
 
-# Without a display the game says so and runs headless by itself.
+# Without a display the game says so and plays a headless demo fight instead (aura-clash --help: --demo).
 exec build/release/aura-clash "$@"

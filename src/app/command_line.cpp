@@ -1,8 +1,39 @@
 #include "app/command_line.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+
 #include <CLI/CLI.hpp>
 
 namespace aura {
+namespace {
+
+constexpr std::array<std::string_view, 4> kDifficultNames{"EASY", "MEDIUM", "HARD", "HELL"};
+
+ParseResult Failure(std::string text) {
+    ParseResult result;
+    result.action = ParseResult::Action::Fail;
+    result.text = "aura-clash: " + std::move(text) + " (see --help)";
+    return result;
+}
+
+}  // namespace
+
+std::string_view GameDifficultName(GameDifficult difficulty) {
+    return kDifficultNames[static_cast<std::size_t>(difficulty)];
+}
+
+std::optional<GameDifficult> GameDifficultFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kDifficultNames.size(); ++i) {
+        const std::string_view known = kDifficultNames[i];
+        const bool same = std::equal(name.begin(), name.end(), known.begin(), known.end(), [](char a, char b) {
+            return std::toupper(static_cast<unsigned char>(a)) == b;
+        });
+        if (same) return static_cast<GameDifficult>(i);
+    }
+    return std::nullopt;
+}
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     ParseResult result;
@@ -11,11 +42,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     app.add_flag("--headless", o.headless, "Run without a window or sound");
     long long frames = 0;
     auto* framesOpt = app.add_option("--frames", frames, "Quit after N frames")->check(CLI::PositiveNumber);
-    app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to FILE");
+    auto* screenshotOpt = app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to FILE");
     app.add_option("--data-dir", o.dataDir, "Keep saves in DIR instead of the user's data folder");
     std::uint64_t seed = 0;
     auto* seedOpt = app.add_option("--seed", seed, "Seed the game's random numbers with N")->check(CLI::NonNegativeNumber);
-    app.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
+    auto* fullscreenOpt = app.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
+    auto* demoOpt = app.add_flag("--demo", o.demo, "Play one fight headless, the player's side on autopilot, and print it");
+    auto* surveyOpt = app.add_flag("--demo-survey", o.demoSurvey,
+                                   "Play many demo fights per difficulty and print how they went");
+    std::string difficulty;
+    auto* difficultyOpt = app.add_option("--difficulty", difficulty, "Demo difficulty: EASY, MEDIUM, HARD or HELL");
+    auto* fightsOpt = app.add_option("--fights", o.fights, "Demo fights per difficulty in a survey (default 100)")
+                          ->check(CLI::PositiveNumber);
+    for (CLI::Option* mode : {demoOpt, surveyOpt}) mode->excludes(framesOpt)->excludes(screenshotOpt)->excludes(fullscreenOpt);
+    demoOpt->excludes(surveyOpt);
+    fightsOpt->needs(surveyOpt);
 
     // CLI11 wants argv-style input in reverse order for its vector overload.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -26,12 +67,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         result.text = app.help();
         return result;
     } catch (const CLI::ParseError& e) {
-        result.action = ParseResult::Action::Fail;
-        result.text = std::string("aura-clash: ") + e.what() + " (see --help)";
-        return result;
+        return Failure(e.what());
     }
     if (*framesOpt) o.frames = frames;
     if (*seedOpt) o.seed = seed;
+    if (*difficultyOpt) {
+        if (!o.demo && !o.demoSurvey) return Failure("--difficulty goes with --demo or --demo-survey");
+        o.difficulty = GameDifficultFromName(difficulty);
+        if (!o.difficulty) return Failure("--difficulty: '" + difficulty + "' is not EASY, MEDIUM, HARD or HELL");
+    }
     return result;
 }
 

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "data/currency_type.hpp"
 
 namespace aura {
 
@@ -14,6 +17,10 @@ struct CommandLine {
     std::string dataDir;              ///< save directory override
     std::optional<std::uint64_t> seed;
     bool fullscreen = false;
+    bool demo = false;                         ///< play one demo fight headless and print it
+    bool demoSurvey = false;                   ///< play many demo fights and print a table
+    std::optional<GameDifficult> difficulty;   ///< of the demo's computer fighter
+    int fights = 100;                          ///< demo fights per difficulty in a survey
 };
 
 struct ParseResult {
@@ -23,5 +30,10 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+
+/// The difficulty's name as the options and the demo print it: "EASY", "MEDIUM", "HARD", "HELL".
+std::string_view GameDifficultName(GameDifficult difficulty);
+/// The difficulty of that name, in any letter case; none for anything else.
+std::optional<GameDifficult> GameDifficultFromName(std::string_view name);
 
 }  // namespace aura

@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 
+#include "app/demo_runner.hpp"
 #include "app/game_scenes.hpp"
 #include "core/scene_index.hpp"
 #include "platform/engine/engine.hpp"
@@ -25,23 +26,34 @@ volatile std::sig_atomic_t gStopSignal = 0;
 
 void OnStopSignal(int) { gStopSignal = 1; }
 
-std::unique_ptr<platform::Backend> MakeBackend(const CommandLine& options) {
-    if (!options.headless) {
-        std::string error;
-        platform::SdlBackendOptions windowOptions;
-        windowOptions.fullscreen = options.fullscreen;
-        if (auto window = platform::SdlBackend::Create(windowOptions, &error)) {
-            window->SetAudioDevice(platform::OpenSdlAudioDevice());
-            return window;
-        }
-        std::printf("No display available (%s): running headless.\n", error.c_str());
-    }
-    return std::make_unique<platform::HeadlessBackend>();
+/// The window, or none (with the reason in `error`) when there is no display.
+std::unique_ptr<platform::Backend> OpenWindow(const CommandLine& options, std::string& error) {
+    platform::SdlBackendOptions windowOptions;
+    windowOptions.fullscreen = options.fullscreen;
+    auto window = platform::SdlBackend::Create(windowOptions, &error);
+    if (window) window->SetAudioDevice(platform::OpenSdlAudioDevice());
+    return window;
 }
 
 }  // namespace
 
 int RunGame(const CommandLine& options) {
+    if (options.demoSurvey) return RunDemoSurvey(options);
+    if (options.demo) return RunDemo(options);
+
+    std::unique_ptr<platform::Backend> chosen;
+    if (!options.headless) {
+        std::string error;
+        chosen = OpenWindow(options, error);
+        if (!chosen && !options.frames) {
+            // Nobody could watch the menus headless until the process is stopped: show a fight instead.
+            std::printf("No display available (%s): playing a demo fight instead.\n", error.c_str());
+            return RunDemo(options);
+        }
+        if (!chosen) std::printf("No display available (%s): running headless.\n", error.c_str());
+    }
+    if (!chosen) chosen = std::make_unique<platform::HeadlessBackend>();
+
     const platform::DataDirectory saves(options.dataDir);
     if (!saves.Ok()) {
         std::fprintf(stderr, "aura-clash: cannot use the save folder: %s\n", saves.Error().c_str());
@@ -49,7 +61,7 @@ int RunGame(const CommandLine& options) {
     }
 
     platform::EngineOptions engineOptions;
-    engineOptions.backend = MakeBackend(options);
+    engineOptions.backend = std::move(chosen);
     engineOptions.dataDir = saves.Path();
     // A fresh game differs from launch to launch; --seed makes a run repeat exactly.
     engineOptions.seed = options.seed ? *options.seed : std::random_device{}();

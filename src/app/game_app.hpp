@@ -1,6 +1,7 @@
 #pragma once
 // The composition root: picks the backend, builds the engine with its save directory and seed,
-// registers the game's scenes and runs the frame loop until the player quits or the frame limit.
+// registers the game's scenes and runs the frame loop until the player quits or the frame limit. The
+// demo options, and a machine with no display when no frame limit is given, play demo fights instead.
 #include "app/command_line.hpp"
 
 namespace aura {
