@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fighter/base_character.hpp"
-#include "fighter/fight_entry.hpp"
+#include "match/fight_entry.hpp"
 #include "platform/core/engine_statics.hpp"
 
 namespace aura {

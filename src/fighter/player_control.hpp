@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fighter/base_character.hpp"
-#include "fighter/fight_entry.hpp"
+#include "match/fight_entry.hpp"
 #include "fighter/fighter_move_controller_2d.hpp"
 #include "fighter/input_manager.hpp"
 #include "fighter/player_block_state.hpp"

@@ -13,8 +13,8 @@
 #include "core/engine_names.hpp"
 #include "core/singleton_mono.hpp"
 #include "data/currency_type.hpp"
-#include "fighter/fight_entry.hpp"
-#include "fighter/game_mode.hpp"
+#include "match/fight_entry.hpp"
+#include "match/game_mode.hpp"
 #include "ui/view_index.hpp"
 
 namespace aura {

@@ -5,7 +5,7 @@
 // InitFighter.
 #include <functional>
 
-#include "fighter/game_mode.hpp"
+#include "match/game_mode.hpp"
 
 namespace aura {
 
