@@ -13,7 +13,7 @@ class LoadUIView;
 
 class GlobalGUI : public SingletonMono<GlobalGUI> {
 public:
-    /// The loading screen into a fight.
+    /// The loading screen into a fight; the fight's opening fades it out (HideLoadBattle).
     Ref<LoadBattle> loadBattle;
     /// The loading panel between the boot, menu and fight scenes.
     Ref<LoadMainMenu> loadMainMenu;

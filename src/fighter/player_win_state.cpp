@@ -8,6 +8,7 @@ void PlayerWinState::EnterState() {
     isWin = true;
     currentHP = _parent.HP();
     if (_parent.fightEntry.setPlayerWin) _parent.fightEntry.setPlayerWin(true);
+    if (_parent.fightEntry.setCurrentHP) _parent.fightEntry.setCurrentHP(currentHP);
     EnterVictory(_parent);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a fighter needs to know of the match flow when it is set up: the mode, the HP a survival run
-// carries over, the computer's AI level, and the two calls by which a fighter's death reaches the
+// carries over, the computer's AI level, and the calls by which a fight's outcome reaches the
 // match. The match flow lives above the fighters, so the fight controller fills this in before
 // InitFighter.
 #include <functional>
@@ -21,6 +21,9 @@ struct FightEntry {
     std::function<bool()> CheckEndSurvivalMode;
     /// Records the match's outcome for the player (the match flow's `isWin`). Empty records nothing.
     std::function<void(bool)> setPlayerWin;
+    /// Records the HP the player's fighter has left at its win (the match flow's `currentHP`). Empty
+    /// records nothing.
+    std::function<void(int)> setCurrentHP;
 };
 
 }  // namespace aura

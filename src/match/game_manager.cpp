@@ -224,6 +224,9 @@ FightEntry GameManager::MakeFightEntry() {
     entry.setPlayerWin = [self](bool won) {
         if (GameManager* manager = self.Get()) manager->isWin = won;
     };
+    entry.setCurrentHP = [self](int hp) {
+        if (GameManager* manager = self.Get()) manager->currentHP = hp;
+    };
     return entry;
 }
 

@@ -145,11 +145,11 @@ TEST_F(LoadMainMenuTest, HideFadesOutAndDeactivates) {
     EXPECT_FLOAT_EQ(panel->canv->alpha, 0.0f);
 }
 
-// The real boot: four scenes, the stand-in loaders, the panel, and the hand-over to the main scene.
+// The real boot: five scenes, the stand-in loaders, the panel, and the hand-over to the main scene.
 TEST(BootSceneTest, TheGameBootsIntoTheMainSceneAndHidesThePanel) {
     auto engine = testing_support::MakeHeadlessEngine();
     RegisterGameScenes(*engine);
-    EXPECT_EQ(engine->Scenes().SceneCount(), 4);
+    EXPECT_EQ(engine->Scenes().SceneCount(), 5);
     engine->Scenes().LoadFirstScene(SceneIndex::BootScene);
     int frames = 0;
     while (engine->Scenes().ActiveSceneIndex() != SceneIndex::MainScene && frames < 300) {

@@ -104,8 +104,9 @@ TEST_P(NpcControlStart, HalfKiAndFullHpWhateverThePlayerHas) {
     EXPECT_EQ(npc->def, 10);
     EXPECT_EQ(npc->trainingMode, c.mode == GameMode::TRANING);
     EXPECT_TRUE(npc->temp) << "a new enemy is due until the fight controller has started it";
-    EXPECT_FLOAT_EQ(gui->p2Hub->manaFraction, 0.5f);
-    EXPECT_EQ(gui->p2Hub->shownHp, 1040);
+    EXPECT_FLOAT_EQ(gui->p2Hub->KiFill(), 0.5f);
+    EXPECT_EQ(gui->p2Hub->KiText(), "50/100");
+    EXPECT_EQ(gui->p2Hub->HpText(), "1040/1040");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, NpcControlStart,
@@ -164,7 +165,7 @@ TEST_F(NpcControlFight, TransformingCostsFiftyKiAndKeepsTheDamage) {
     EXPECT_FLOAT_EQ(npc->maxKI, 200.0f);
     EXPECT_EQ(npc->maxHP, 1500);
     EXPECT_EQ(npc->HP(), 1200) << "700 plus the 500 the new level adds";
-    EXPECT_FLOAT_EQ(gui->p2Hub->manaFraction, 0.25f) << "the bar refreshes against the new maximum";
+    EXPECT_FLOAT_EQ(gui->p2Hub->KiFill(), 0.25f) << "the bar refreshes against the new maximum";
     EXPECT_EQ(npc->def, npc->levelPowerInfo[1].def);
     EXPECT_FLOAT_EQ(npc->moveState->moveSpeed.x, npc->levelPowerInfo[1].moveSpd.x) << "the states took the level";
     EXPECT_EQ(Animation(), "Tranform_1_1");
@@ -305,12 +306,13 @@ TEST_P(NpcControlDeath, EndsTheFightOrCallsTheNextEnemy) {
     BuildFight(kArdan, kArdan, entry);
     StartFight();
     npc->temp = false;
+    aura::InGameManager::SerNewEnemy = false;
 
     npc->SetHP(0);
 
     EXPECT_TRUE(npc->isDead());
     EXPECT_EQ(npc->currentState, npc->deadState.get()) << "the dead state is entered before the flag blocks it";
-    EXPECT_FLOAT_EQ(gui->p2Hub->hpFraction, 0.0f);
+    EXPECT_FLOAT_EQ(gui->p2Hub->HpFill(), 0.0f);
     if (c.fightEnds) {
         EXPECT_EQ(player->currentState, player->winState.get());
         EXPECT_TRUE(*aura::InGameGUI::PauseTime);

@@ -55,7 +55,8 @@ TEST_F(FighterLevels, BoostersRaiseMaximaAndTheTransformationKeepsTheDamage) {
         EXPECT_FLOAT_EQ(player->KI(), c.ki);
         EXPECT_EQ(player->maxHP, c.maxHP);
         EXPECT_EQ(player->HP(), c.maxHP);
-        EXPECT_EQ(gui->p1Hub->shownHp, c.maxHP) << "the setters drive the HUD";
+        EXPECT_EQ(gui->p1Hub->HpText(), std::to_string(c.maxHP) + "/" + std::to_string(c.maxHP))
+            << "the setters drive the HUD";
 
         player->SetHP(700);
         const float ki = player->KI();
@@ -106,17 +107,17 @@ TEST_F(FighterLevels, TheTimeOutDrainKillsSixtyHpInTheEleventhFrame) {
     EXPECT_EQ(manager->endedWithWin, std::optional<bool>(false));
     EXPECT_EQ(gui->endedWithPlayerWin, std::optional<bool>(false));
     EXPECT_EQ(opponent->wins, 1);
-    EXPECT_FLOAT_EQ(gui->p1Hub->hpFraction, 0.0f);
+    EXPECT_FLOAT_EQ(gui->p1Hub->HpFill(), 0.0f);
 }
 
 TEST_F(FighterLevels, HpSetterEmptiesTheBarOnlyThroughDeath) {
     BuildFight();
     player->SetHP(1);
-    EXPECT_EQ(gui->p1Hub->shownHp, 1);
+    EXPECT_EQ(gui->p1Hub->HpText(), "1/" + std::to_string(player->maxHP));
     EXPECT_FALSE(player->isDead());
     player->SetHP(0);
     EXPECT_TRUE(player->isDead());
-    EXPECT_FLOAT_EQ(gui->p1Hub->hpFraction, 0.0f);
+    EXPECT_FLOAT_EQ(gui->p1Hub->HpFill(), 0.0f);
     player->Reborn();
     EXPECT_FALSE(player->isDead());
     EXPECT_EQ(player->HP(), player->maxHP / 2);

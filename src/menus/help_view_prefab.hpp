@@ -1,0 +1,11 @@
+#pragma once
+// The pooled "Help" dialog: the shared dialog frame titled "CONTROLS" with a table of every fight action
+// and its keyboard and gamepad buttons, a line on the touch controls, and "GOT IT" to close.
+#include "core/engine_names.hpp"
+
+namespace aura {
+
+/// A new help dialog instance with its button wired to HelpView::OnClose.
+GameObject* BuildHelpView(Engine& engine);
+
+}  // namespace aura
