@@ -56,11 +56,6 @@ const ButtonLook& LookOf(BattleButtonStyle style) {
     return kSecondary;
 }
 
-constexpr Color kCoinTop = Color::Hex(0xfff09a);
-constexpr Color kCoinBottom = Color::Hex(0xe59a12);
-constexpr Color kCoinRim = Color::Hex(0x8a4b00);
-constexpr Color kCoinMark = Color::Hex(0x8a4b00);
-
 constexpr Color kStarEarned = Color::Hex(0xffd54a);
 constexpr Color kStarEarnedOutline = Color::Hex(0x6e3a00);
 constexpr Color kStarSocket = Color::Hex(0x6b6396, 0.85f);
@@ -137,24 +132,6 @@ BattleButton AddBattleButton(Engine& engine, GameObject& parent, const std::stri
     text->minFontSize = kMinLabelSize;
     text->maxFontSize = fontSize;
     return {button, text, face};
-}
-
-platform::Image* AddZeniCoin(Engine& engine, GameObject& parent, const std::string& name, platform::Alignment where,
-                             Vec2 offset, float diameter) {
-    GameObject& coin = UiNodeAt(engine, name, &parent, where, offset, {diameter, diameter})->gameObject();
-    auto* image = coin.AddComponent<platform::Image>();
-    image->cornerRadius = diameter * 0.5f;
-    image->gradient = true;
-    image->gradientTop = kCoinTop;
-    image->gradientBottom = kCoinBottom;
-    image->borderWidth = diameter * 0.08f;
-    image->borderColor = kCoinRim;
-    image->raycastTarget = false;
-    platform::RectTransform* mark = UiNode(engine, "Mark", &coin);
-    mark->StretchToParent();
-    AddText(mark->gameObject(), "Z",
-            {.fontSize = static_cast<int>(diameter * 0.62f), .bold = true, .color = kCoinMark});
-    return image;
 }
 
 platform::Text* AddGoalStar(Engine& engine, GameObject& parent, const std::string& name, platform::Alignment where,

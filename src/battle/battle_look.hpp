@@ -52,10 +52,6 @@ struct BattleButton {
 BattleButton AddBattleButton(Engine& engine, GameObject& parent, const std::string& name, const std::string& label,
                              BattleButtonStyle style, platform::Alignment where, Vec2 offset, Vec2 size);
 
-/// A gold zeni coin of `diameter` named `name` at `where` of `parent`.
-platform::Image* AddZeniCoin(Engine& engine, GameObject& parent, const std::string& name, platform::Alignment where,
-                             Vec2 offset, float diameter);
-
 /// A goal star named `name`: `earned` draws the filled gold star, otherwise the dim empty socket.
 platform::Text* AddGoalStar(Engine& engine, GameObject& parent, const std::string& name, platform::Alignment where,
                             Vec2 offset, float size, bool earned);

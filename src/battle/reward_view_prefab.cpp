@@ -7,6 +7,7 @@
 #include "core/ui_node.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "ui/icon_shapes.hpp"
 
 namespace aura {
 namespace {
