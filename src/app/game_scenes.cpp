@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "app/title_card_view.hpp"
 #include "battle/battle_screens.hpp"
-#include "battle/level_story_scene.hpp"
-
 #include "core/boot_game_manager.hpp"
 #include "core/global_gui.hpp"
 #include "core/keep_across_scenes.hpp"
@@ -16,18 +13,25 @@
 #include "core/scene_index.hpp"
 #include "core/ui_node.hpp"
 #include "data/config_data_manager.hpp"
+#include "economy/daily_screens.hpp"
+#include "economy/shop_screens.hpp"
 #include "fighter/battle_scene.hpp"
 #include "match/game_manager.hpp"
 #include "match/global_data.hpp"
+#include "menus/menu_screens.hpp"
+#include "menus/select_screens.hpp"
+#include "menus/story_screens.hpp"
 #include "platform/pool/pool_manager.hpp"
 #include "platform/pool/spawn_pool.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/ui/canvas.hpp"
 #include "save/data_manager.hpp"
 #include "ui/audio_manager.hpp"
+#include "ui/dialog_manager.hpp"
 #include "ui/load_ui_view.hpp"
 #include "ui/load_ui_view_prefab.hpp"
 #include "ui/sound_bank.hpp"
+#include "ui/view_counters.hpp"
 #include "ui/view_manager.hpp"
 
 namespace aura {
@@ -36,11 +40,10 @@ namespace {
 // The main scene's asynchronous load lasts at least this long, so the boot's loading read-out counts up
 // where a player can read it instead of flashing past.
 constexpr double kMainSceneMinimumLoad = 2.4;
-// Loaded by name only: the story map's scene, after the game's four numbered ones.
-constexpr int kLevelStoryScene = SceneIndex::Battle + 1;
-// The pool every view is spawned from (ViewManager's contract) and the views' canvas, which draws above
-// the fight HUD and the story panels and below the dialogs.
+// The pools every view and every dialog is spawned from (the managers' contracts), and the views'
+// canvas, which draws above the fight HUD and the story panels and below the dialogs.
 constexpr const char* kViewPoolName = "ViewManager";
+constexpr const char* kDialogPoolName = "DialogManager";
 constexpr const char* kViewsCanvasName = "MainCanvas";
 constexpr int kViewsSortingOrder = 0;
 
@@ -52,23 +55,34 @@ BootSteps TheBootChain() {
     };
 }
 
-// The views and their pool outlive every scene: the screens around a fight open over the main scene
-// and over the fight scene alike. Until the menus arrive the menu and the mode select are the title card.
-// The views' canvas waits inactive until the first main scene wakes it, so the boot shows no view and
-// the match flow's first switch there spawns the menu at once, with no empty view to walk out first.
+// The views, the dialogs and their pools outlive every scene: the screens around a fight open over the
+// main scene and over the fight scene alike, and a dialog opened from the pause screen is the same one
+// the menus open. The views' canvas waits inactive until the first main scene wakes it, so the boot shows
+// no view and the match flow's first switch there spawns the menu at once, with no empty view to walk
+// out first.
 void BuildViews(Engine& engine, GameObject* gui) {
-    for (ViewIndex index : {ViewIndex::MenuView, ViewIndex::SelectModeView}) {
-        ViewManager::RegisterViewPrefab(engine, index, TitleCardViewPrefab());
-    }
+    RegisterMenuScreens(engine);
+    RegisterSelectScreens(engine);
     RegisterBattleScreens(engine);
-    if (platform::SpawnPool* pool = engine.Pools().Find(kViewPoolName)) pool->gameObject().AddComponent<GlobalData>();
+    RegisterShopScreens(engine);
+    RegisterDailyScreens(engine);
+    for (const char* poolName : {kViewPoolName, kDialogPoolName}) {
+        if (platform::SpawnPool* pool = engine.Pools().Find(poolName)) pool->gameObject().AddComponent<GlobalData>();
+    }
 
+    // The view manager sleeps until the main scene wakes it, and the menu's first set-up there reads the
+    // counters before the manager's own start could write their first-start values: write them now.
+    ViewCounters::ISGAMESTART(engine.Storage());
     platform::RectTransform* root = UiNode(engine, kViewsCanvasName, gui);
     root->gameObject().SetActive(false);
     root->gameObject().AddComponent<platform::Canvas>()->sortingOrder = kViewsSortingOrder;
     platform::RectTransform* views = UiNode(engine, "Views", &root->gameObject());
     views->StretchToParent();
     views->gameObject().AddComponent<ViewManager>();
+
+    platform::RectTransform* dialogs = UiNode(engine, "Dialogs", gui);
+    dialogs->StretchToParent();
+    dialogs->gameObject().AddComponent<DialogManager>();
 }
 
 void WakeViews() {
@@ -86,7 +100,8 @@ void BuildBootScene(Engine& engine) {
     engine.CreateGameObject("BootGameManager")->AddComponent<BootGameManager>(TheBootChain());
 }
 
-void BuildMainScene(Engine& engine) {
+// What every scene the menus open over holds: the interface sounds and music, and the views awake.
+void BuildMenuSceneBase(Engine& engine) {
     // The scene appears behind the finished loading panel, so the sound effects are made now, not at first use.
     SoundBank::I().Preload(false);
     AudioManager* audio = engine.CreateGameObject("AudioManager")->AddComponent<AudioManager>();
@@ -95,7 +110,20 @@ void BuildMainScene(Engine& engine) {
     WakeViews();
 }
 
-void BuildBattleScene(Engine& engine) { BattleScene::Build(engine); }
+void BuildMainScene(Engine& engine) {
+    BuildMenuSceneBase(engine);
+    RegisterStoryScreens(engine);
+}
+
+void BuildLevelStory(Engine& engine) {
+    BuildMenuSceneBase(engine);
+    BuildLevelStoryScene(engine);
+}
+
+void BuildBattleScene(Engine& engine) {
+    BattleScene::Build(engine);
+    BuildStoryBackdrops(engine);
+}
 
 }  // namespace
 
@@ -105,7 +133,7 @@ void RegisterGameScenes(Engine& engine) {
     scenes.Register(SceneIndex::EmptyScene, {"EmptyScene", [](Engine&) {}});
     scenes.Register(SceneIndex::MainScene, {"MainScene", BuildMainScene, kMainSceneMinimumLoad});
     scenes.Register(SceneIndex::Battle, {"Battle", BuildBattleScene});
-    scenes.Register(kLevelStoryScene, {std::string(LevelStoryScene::kSceneName), LevelStoryScene::Build});
+    scenes.Register(SceneIndex::LevelStory, {std::string(SceneIndex::kLevelStoryName), BuildLevelStory});
 }
 
 }  // namespace aura

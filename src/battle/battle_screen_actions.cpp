@@ -1,6 +1,5 @@
 #include "battle/battle_screen_actions.hpp"
 
-#include "battle/level_story_scene.hpp"
 #include "core/global_gui.hpp"
 #include "core/load_main_menu.hpp"
 #include "core/scene_index.hpp"
@@ -75,7 +74,7 @@ void LeaveFight() {
 
 void LeaveForStoryMap() {
     Engine& engine = Engine::Current();
-    engine.Scenes().LoadScene(LevelStoryScene::kSceneName);
+    engine.Scenes().LoadScene(SceneIndex::kLevelStoryName);
     engine.Storage().SetInt(kLevelStoryKey, 1);
     engine.Storage().Flush();
 }

@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_screens.hpp"
-#include "battle/level_story_scene.hpp"
 #include "core/global_gui.hpp"
 #include "core/keep_across_scenes.hpp"
 #include "core/load_battle.hpp"
@@ -222,10 +221,8 @@ private:
         scenes.Register(aura::SceneIndex::EmptyScene, {"EmptyScene", counted(aura::SceneIndex::EmptyScene)});
         scenes.Register(aura::SceneIndex::MainScene, {"MainScene", counted(aura::SceneIndex::MainScene)});
         scenes.Register(aura::SceneIndex::Battle, {"Battle", counted(aura::SceneIndex::Battle)});
-        scenes.Register(4, {std::string(aura::LevelStoryScene::kSceneName), [this](Engine& e) {
-                                ++sceneBuilds[4];
-                                aura::LevelStoryScene::Build(e);
-                            }});
+        scenes.Register(aura::SceneIndex::LevelStory,
+                        {std::string(aura::SceneIndex::kLevelStoryName), counted(aura::SceneIndex::LevelStory)});
     }
 };
 

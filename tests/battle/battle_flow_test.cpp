@@ -28,6 +28,7 @@
 #include "platform/ui/text.hpp"
 #include "save/data_manager.hpp"
 #include "support/log_capture.hpp"
+#include "ui/dialog_manager.hpp"
 #include "ui/view_manager.hpp"
 
 namespace battle_testing {
@@ -52,6 +53,8 @@ protected:
         // The menu takes taps once the loading panel has gone.
         aura::LoadMainMenu* panel = aura::GlobalGUI::I()->loadMainMenu.Get();
         ASSERT_TRUE(StepUntil([panel] { return !panel->gameObject().activeSelf(); }, kFrameRate));
+        // A first start offers the daily reward over the menu; these fights begin once it is put away.
+        while (!aura::DialogManager::I()->dialogStack.empty()) aura::DialogManager::Hide();
         // Tracks are synthesized on first play; the flow does not need to hear them. The first-fight help
         // has been seen.
         aura::DataManager::I()->isMusicOn(false);

@@ -97,14 +97,8 @@ TEST_F(PauseTest, ExitInStoryModeGoesByTheStoryScene) {
     EXPECT_EQ(Storage().GetInt("LEVELSTORY"), 1);
     EXPECT_EQ(MusicPlaying(), MusicIndex::MAIN);
     Step();
-    ASSERT_EQ(engine->Scenes().ActiveSceneName(), "LevelStory");
-
-    // Until the story map has its own scene, the stand-in hands the player back to the main menu.
-    for (int frame = 0; frame < 2 * kFrameRate && sceneBuilds[aura::SceneIndex::MainScene] == 0; ++frame) Step();
-    EXPECT_EQ(sceneBuilds[aura::SceneIndex::MainScene], 1);
-    EXPECT_EQ(Storage().GetInt("LEVELSTORY"), 0) << "story mode is left";
-    Step(kSwitchFrames + 1);
-    EXPECT_EQ(Shown(), ViewIndex::MenuView);
+    EXPECT_EQ(engine->Scenes().ActiveSceneName(), "LevelStory");
+    EXPECT_EQ(sceneBuilds[aura::SceneIndex::LevelStory], 1);
 }
 
 }  // namespace
