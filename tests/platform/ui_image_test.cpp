@@ -180,6 +180,35 @@ TEST_F(UiImageTest, RoundingRemovesTheCorners) {
     }
 }
 
+// Where two arcs meet on a zero-length edge the outline repeats a point; a flat triangle there is drawn
+// by the software rasterizer as a line through a translucent shape.
+TEST_F(UiImageTest, FullyRoundedShapesDrawNoFlatTriangle) {
+    struct Shape {
+        const char* name;
+        Rect rect;
+        float radius;
+        float area;
+    };
+    for (const Shape& shape : {Shape{"disc", {100, 100, 100, 100}, 50, kPi * 50 * 50},
+                               Shape{"pill", {100, 100, 240, 60}, 30, kPi * 30 * 30 + 180 * 60},
+                               Shape{"over-rounded disc", {100, 100, 80, 80}, 70, kPi * 40 * 40}}) {
+        world.renderer->draws.clear();
+        Image* image = Place(shape.rect);
+        image->color = Color(1, 1, 1, 0.5f);
+        image->cornerRadius = shape.radius;
+        const auto& call = Draw()[0];
+        ASSERT_FALSE(call.indices.empty()) << shape.name;
+        for (size_t i = 0; i + 2 < call.indices.size(); i += 3) {
+            const Vec2 a = call.vertices[static_cast<size_t>(call.indices[i])].position;
+            const Vec2 b = call.vertices[static_cast<size_t>(call.indices[i + 1])].position;
+            const Vec2 c = call.vertices[static_cast<size_t>(call.indices[i + 2])].position;
+            EXPECT_GT(std::fabs(Cross(b - a, c - a)), 1e-2f) << shape.name << " triangle " << i / 3;
+        }
+        EXPECT_NEAR(call.CoveredArea(), shape.area, 0.02f * shape.area) << shape.name << ": covered once, no gap";
+        image->gameObject().SetActive(false);
+    }
+}
+
 TEST_F(UiImageTest, ACanvasGroupFadesEverythingBelowIt) {
     Image* image = Place({100, 100, 100, 100});
     image->color = Color(1, 0, 0, 0.8f);

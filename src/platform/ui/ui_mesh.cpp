@@ -1,6 +1,15 @@
 #include "platform/ui/ui_mesh.hpp"
 
+#include <cmath>
+
 namespace platform {
+namespace {
+
+/// Twice the area, in square layout pixels, below which a triangle covers no pixel worth drawing (the
+/// repeated points of an outline differ by rounding only).
+constexpr float kFlatTriangleArea = 1e-2f;
+
+}  // namespace
 
 Color MeshPaint::ColorAt(Vec2 p) const {
     const float t = area.h > 0.0f ? Clamp01((p.y - area.y) / area.h) : 0.0f;
@@ -24,6 +33,12 @@ void UiMesh::AddPolygon(std::span<const Vec2> convex, const MeshPaint& paint) {
     const int first = static_cast<int>(vertices_.size());
     for (const Vec2& p : convex) AddVertex(p, paint.ColorAt(p), paint.UvAt(p));
     for (int i = 1; i + 1 < static_cast<int>(convex.size()); ++i) {
+        // Outlines repeat a point where two arcs meet (a full disc, a pill's short side); the software
+        // rasterizer draws such a flat triangle as a line, a visible seam through a translucent shape.
+        const Vec2 a = convex[0];
+        const Vec2 b = convex[static_cast<size_t>(i)];
+        const Vec2 c = convex[static_cast<size_t>(i + 1)];
+        if (std::fabs(Cross(b - a, c - a)) < kFlatTriangleArea) continue;
         indices_.insert(indices_.end(), {first, first + i, first + i + 1});
     }
 }
