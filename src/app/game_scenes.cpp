@@ -14,6 +14,7 @@
 #include "core/ui_node.hpp"
 #include "data/config_data_manager.hpp"
 #include "economy/daily_screens.hpp"
+#include "economy/gift_screens.hpp"
 #include "economy/shop_screens.hpp"
 #include "fighter/battle_scene.hpp"
 #include "match/game_manager.hpp"
@@ -66,6 +67,7 @@ void BuildViews(Engine& engine, GameObject* gui) {
     RegisterBattleScreens(engine);
     RegisterShopScreens(engine);
     RegisterDailyScreens(engine);
+    RegisterGiftScreens(engine);
     for (const char* poolName : {kViewPoolName, kDialogPoolName}) {
         if (platform::SpawnPool* pool = engine.Pools().Find(poolName)) pool->gameObject().AddComponent<GlobalData>();
     }
@@ -96,6 +98,7 @@ void BuildBootScene(Engine& engine) {
     globalGui->loadMainMenu = CreateLoadMainMenu(engine, gui);
     globalGui->loadUIView = CreateLoadUIView(engine, gui);
     globalGui->loadBattle = CreateLoadBattle(engine, gui);
+    BuildGiftOnline(engine, gui);
     BuildViews(engine, gui);
     engine.CreateGameObject("BootGameManager")->AddComponent<BootGameManager>(TheBootChain());
 }

@@ -37,7 +37,7 @@ public:
     /// storage a player can edit, and a wild value must not stall the menu.
     static constexpr int kLongestRewardRun = 10000;
 
-    /// What the menu asks of the screens above its layer (the economy: shop, seasonal gift, daily tasks).
+    /// What the menu asks of the screens above its layer (the economy: shop, gifts, daily tasks).
     /// They set the hooks while they exist; an empty hook is skipped.
     struct EconomyHooks {
         /// Right after the switch to the shop is asked for, with the save record's lastHeroChoose: the
@@ -50,6 +50,10 @@ public:
         /// After the task panel is shown: it re-reads the counters. A hook that throws is ignored (the
         /// panel refreshes itself when it starts).
         std::function<void()> refreshDailyTasks;
+        /// While the menu prefab is built, last: the online gift fills `slot` (an empty node at the
+        /// screen's right edge, named "GiftOnlineSlot") with its button and may add its pop-up to
+        /// `screen`, the menu's root. Without the hook the slot stays empty and takes no taps.
+        std::function<void(Engine& engine, GameObject& screen, GameObject& slot)> buildGiftOnline;
     };
     static inline platform::EngineStatic<EconomyHooks> economyHooks{EconomyHooks{}};
 

@@ -51,6 +51,10 @@ constexpr float kPlusSize = 46.0f;
 constexpr Vec2 kSubtitleOffset{112.0f, -70.0f};
 constexpr Vec2 kSubtitleSize{420.0f, 18.0f};
 
+// The online gift's place: the right edge beside the start button, clear of the column on every width.
+constexpr Vec2 kGiftSlotOffset{-34.0f, 118.0f};
+constexpr Vec2 kGiftSlotSize{150.0f, 140.0f};
+
 platform::Image* AddCircle(Engine& engine, GameObject& parent, const std::string& name, float size, Color color) {
     auto* image = UiNodeAt(engine, name, &parent, Alignment::Center, {0, 0}, {size, size})
                       ->gameObject()
@@ -153,6 +157,13 @@ GameObject* BuildMenuView(Engine& engine) {
     auto* settings = screen->AddComponent<onsetting>();
     BindClick(*gear.button, *settings, &onsetting::setting);
     BindClick(*plus.button, *settings, &onsetting::OnIAP);
+
+    // Last, so whatever the gift adds over the screen draws above the menu.
+    platform::RectTransform* giftSlot =
+        UiNodeAt(engine, "GiftOnlineSlot", screen, Alignment::Right, kGiftSlotOffset, kGiftSlotSize);
+    if (const auto& buildGift = MenuView::economyHooks->buildGiftOnline) {
+        buildGift(engine, *screen, giftSlot->gameObject());
+    }
     return screen;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The pooled "MenuView" object: the arena backdrop with the game's emblem on the left (placed by
 // MenuIcon), the title bar with the settings button, the zeni chip and its exchange-shop "+", the big
-// start button, four section buttons and the row of daily buttons wearing their markers.
+// start button, four section buttons, the row of daily buttons wearing their markers and, at the right
+// edge, the slot the online gift fills (MenuView::EconomyHooks::buildGiftOnline).
 #include "core/engine_names.hpp"
 
 namespace aura {

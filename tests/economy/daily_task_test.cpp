@@ -131,6 +131,35 @@ TEST_F(DailyTaskTest, TheMenuRefreshesThePanelEachTimeItOpensIt) {
     EXPECT_EQ(ClaimPaid(0), DailyTaskPanel::kTaskReward);
 }
 
+// Only play and claims move the counters: a menu set-up or a showing of the panel that advanced one would
+// turn a 4 into a claimable 5 and push a claimed 6 on to 7.
+TEST_F(DailyTaskTest, SettingUpTheMenuAndOpeningThePanelAdvanceNoTask) {
+    constexpr std::array<int, DailyTaskPanel::kTaskCount> kCounters{4, 4, 4, 4, 5, 6, 0};
+    for (int task = 0; task < DailyTaskPanel::kTaskCount; ++task) {
+        SetCounter(task, kCounters[static_cast<std::size_t>(task)]);
+    }
+    const auto expectUnchanged = [&](const char* after) {
+        SCOPED_TRACE(after);
+        for (int task = 0; task < DailyTaskPanel::kTaskCount; ++task) {
+            EXPECT_EQ(Counter(task), kCounters[static_cast<std::size_t>(task)]) << "task " << task;
+        }
+        EXPECT_EQ(screens.Zeni(), 0);
+    };
+
+    screens.NextDay();
+    DialogManager::Hide();  // the new day's reward offer, left unclaimed
+    expectUnchanged("the menu set up again");
+    ASSERT_NE(Open(), nullptr);
+    expectUnchanged("the first showing");
+    EXPECT_TRUE(Shown(2, "WaitMark"));
+    EXPECT_TRUE(Shown(4, "ClaimButton"));
+    EXPECT_TRUE(Shown(5, "DoneMark"));
+    Close();
+    screens.Steps(2);
+    ASSERT_NE(Open(), nullptr);
+    expectUnchanged("the second showing");
+}
+
 TEST_F(DailyTaskTest, ATaskNotAtItsGoalPaysNothingWhenClaimed) {
     SetCounter(2, 4);
     SetCounter(5, 6);
