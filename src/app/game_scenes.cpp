@@ -16,6 +16,7 @@
 #include "economy/daily_screens.hpp"
 #include "economy/gift_screens.hpp"
 #include "economy/shop_screens.hpp"
+#include "economy/spin_screens.hpp"
 #include "fighter/battle_scene.hpp"
 #include "match/game_manager.hpp"
 #include "match/global_data.hpp"
@@ -68,6 +69,7 @@ void BuildViews(Engine& engine, GameObject* gui) {
     RegisterShopScreens(engine);
     RegisterDailyScreens(engine);
     RegisterGiftScreens(engine);
+    RegisterSpinScreens(engine);
     for (const char* poolName : {kViewPoolName, kDialogPoolName}) {
         if (platform::SpawnPool* pool = engine.Pools().Find(poolName)) pool->gameObject().AddComponent<GlobalData>();
     }
