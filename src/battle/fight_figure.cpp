@@ -97,7 +97,7 @@ std::string FightFigure::SkinName() const { return posed_ ? posed_->skeleton.Ski
 
 void FightFigure::Update() {
     if (!posed_) return;
-    posed_->state.Update(engine().Time().deltaTime);
+    posed_->state.Update(engine().Time().unscaledDeltaTime);
     posed_->state.Apply(posed_->skeleton);
     posed_->skeleton.UpdateWorldTransforms();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A roster fighter drawn inside an interface rect: the skeletal rig the fighter wears in a fight, in the
-// skin the fighter table names for menus, breathing in its fight stance. The pre-fight screen shows the
-// two fighters of the next fight with it; any screen may.
+// skin the fighter table names for menus, breathing in its fight stance: the one figure of every screen
+// that shows a fighter (the pre-fight screen, the selection, the story screens, the shop and its dialogs).
 //
 // The figure stands on the rect's bottom edge, centred, as tall as the rect allows for the rig's set-up
 // pose. It draws nothing until something is worn. Not a raycast target, so it never takes a tap from
@@ -45,7 +45,8 @@ public:
     std::string SkinName() const;
 
 protected:
-    /// Advances the stance by the frame's game time.
+    /// Advances the stance by the unscaled frame time, so a figure on a screen over a paused game still
+    /// breathes.
     void Update() override;
     void Draw(const platform::UiDrawContext& context) override;
 

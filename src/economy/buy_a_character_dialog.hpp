@@ -23,7 +23,7 @@
 
 namespace aura {
 
-class StoryFigure;
+class FightFigure;
 
 class BuyACharacterDialog : public BaseDialog {
 public:
@@ -39,7 +39,7 @@ public:
     static inline platform::EngineStatic<Ref<BuyACharacterDialog>> buyACharacterDialog{Ref<BuyACharacterDialog>()};
 
     // --- set by the prefab
-    Ref<StoryFigure> P1Image;
+    Ref<FightFigure> P1Image;
     Ref<platform::Text> txt_Name;
     /// The price, or the advert progress after an advert.
     Ref<platform::Text> txt_Price;

@@ -6,7 +6,7 @@
 #include "economy/daily_screen_look.hpp"
 #include "economy/shop_screen_look.hpp"
 #include "menus/menu_screen_look.hpp"
-#include "menus/story_figure.hpp"
+#include "battle/fight_figure.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -43,7 +43,7 @@ struct Column {
     std::array<GameObject*, BuyACharacterDialog::kPriceIconCount> icons{};
 };
 
-StoryFigure* AddStage(Engine& engine, GameObject& panel) {
+FightFigure* AddStage(Engine& engine, GameObject& panel) {
     platform::Image* stage = AddDailyCard(engine, panel, "Stage", Alignment::TopLeft, kStageOffset, kStageSize,
                                           {kStageTop, kStageBottom, kStageRim}, 20.0f);
     GameObject& card = stage->gameObject();
@@ -59,7 +59,7 @@ StoryFigure* AddStage(Engine& engine, GameObject& panel) {
     pedestal->raycastTarget = false;
     platform::RectTransform* figureRect = UiNode(engine, "P1Image", &card);
     figureRect->StretchToParent({14, 14, 14, 20});
-    return figureRect->gameObject().AddComponent<StoryFigure>();
+    return figureRect->gameObject().AddComponent<FightFigure>();
 }
 
 Column AddColumn(Engine& engine, GameObject& panel) {
@@ -90,7 +90,7 @@ Column AddColumn(Engine& engine, GameObject& panel) {
 GameObject* BuildBuyACharacterDialog(Engine& engine) {
     const DialogFrame frame = BuildDialogFrame(engine, "BuyACharacterDialog", "", kPanelSize);
     GameObject& panel = frame.content->gameObject();
-    StoryFigure* figure = AddStage(engine, panel);
+    FightFigure* figure = AddStage(engine, panel);
     const Column column = AddColumn(engine, panel);
     frame.message->rectTransform()->AnchorAt(Alignment::TopLeft, kInfoOffset, kInfoSize);
     frame.message->alignment = Alignment::Left;

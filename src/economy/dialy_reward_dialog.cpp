@@ -6,7 +6,7 @@
 #include "data/config_data_manager.hpp"
 #include "menus/fighter_avatar.hpp"
 #include "menus/menu_view.hpp"
-#include "menus/story_figure.hpp"
+#include "battle/fight_figure.hpp"
 #include "platform/storage/key_value_store.hpp"
 #include "platform/system/log.hpp"
 #include "platform/ui/button.hpp"
@@ -148,7 +148,7 @@ void DialyRewardDialog::ShowRewardCharacter() {
     const ConfigFighterRecord* fighter = Fighter(CharacterReward);
     if (platform::Text* name = rewardName.Get()) name->text = fighter ? fighter->name : "";
     if (!fighter) return;
-    if (StoryFigure* figure = P1Image.Get()) {
+    if (FightFigure* figure = P1Image.Get()) {
         figure->Wear(FighterAvatar::BodyOf(engine(), *fighter), fighter->skin_name);
     }
 }

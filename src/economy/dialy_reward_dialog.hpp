@@ -29,7 +29,7 @@ class Text;
 
 namespace aura {
 
-class StoryFigure;
+class FightFigure;
 
 class DialyRewardDialog : public BaseDialog {
 public:
@@ -53,7 +53,7 @@ public:
     /// The claimed tick of each day card.
     std::array<Ref<GameObject>, kRewardCount> GetV;
     /// The day-7 fighter, idling on its card.
-    Ref<StoryFigure> P1Image;
+    Ref<FightFigure> P1Image;
     /// The day-7 fighter's name under the figure.
     Ref<platform::Text> rewardName;
     Ref<platform::Button> BtnClaim;

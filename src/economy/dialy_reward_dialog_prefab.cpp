@@ -6,7 +6,7 @@
 #include "economy/daily_screen_look.hpp"
 #include "economy/dialy_reward_dialog.hpp"
 #include "menus/menu_screen_look.hpp"
-#include "menus/story_figure.hpp"
+#include "battle/fight_figure.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -109,7 +109,7 @@ DayParts AddZeniDay(Engine& engine, GameObject& panel, int day) {
 
 struct PrizeParts {
     DayParts day;
-    StoryFigure* figure = nullptr;
+    FightFigure* figure = nullptr;
     platform::Text* name = nullptr;
 };
 
@@ -118,7 +118,7 @@ PrizeParts AddPrizeDay(Engine& engine, GameObject& panel) {
     GameObject& card = *parts.day.card;
     parts.figure = UiNodeAt(engine, "P1Image", &card, Alignment::Top, kFigureOffset, kFigureSize)
                        ->gameObject()
-                       .AddComponent<StoryFigure>();
+                       .AddComponent<FightFigure>();
     parts.name = AddDailyLabel(engine, card, "FighterName", "", Alignment::Top, {0, kPrizeNameTop},
                                {kPrizeSize.x - 24, 34},
                                {.fontSize = 28, .bold = true, .color = Color::White(), .outlineWidth = 2.0f,

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "menus/story_figure.hpp"
+#include "battle/fight_figure.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/base_dialog.hpp"
 
@@ -34,7 +34,7 @@ public:
     /// The offer's line.
     Ref<platform::Text> Message;
     /// The seasonal fighter, standing on the dialog's stage.
-    Ref<StoryFigure> Figure;
+    Ref<FightFigure> Figure;
 
     /// Dresses the figure, then: fighter already owned: OK and kOwnedText. Claim moment ahead: OK and
     /// the countdown, ticking once a second until the moment comes, then the claim. Otherwise: the claim

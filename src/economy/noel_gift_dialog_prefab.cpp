@@ -51,7 +51,7 @@ GameObject* BuildNoelGiftDialog(Engine& engine) {
     GameObject& stage = AddStage(engine, panel)->gameObject();
     platform::RectTransform* figureRect = UiNode(engine, "Figure", &stage);
     figureRect->StretchToParent({16, 16, 16, 20});
-    auto* figure = figureRect->gameObject().AddComponent<StoryFigure>();
+    auto* figure = figureRect->gameObject().AddComponent<FightFigure>();
     // The ribbon corner says "present" before a word is read.
     AddGiftBox(engine, stage, "Ribbon", Alignment::TopRight, {12, 14}, kBadgeSize);
 

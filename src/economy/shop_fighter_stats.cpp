@@ -8,7 +8,7 @@
 #include "data/character_info.hpp"
 #include "data/config_data_manager.hpp"
 #include "menus/fighter_avatar.hpp"
-#include "menus/story_figure.hpp"
+#include "battle/fight_figure.hpp"
 #include "platform/system/log.hpp"
 
 namespace aura {
@@ -34,7 +34,7 @@ ShopFighterStats ShopFighterStats::Read(Engine& engine, int fighterIndex) {
     return stats;
 }
 
-void ShopFighterStats::Dress(StoryFigure* figure) const {
+void ShopFighterStats::Dress(FightFigure* figure) const {
     if (figure && found) figure->Wear(body, skin);
 }
 

@@ -7,7 +7,7 @@
 
 namespace aura {
 
-class StoryFigure;
+class FightFigure;
 
 struct ShopFighterStats {
     /// Shown for a statistic whose combat data cannot be read.
@@ -28,7 +28,7 @@ struct ShopFighterStats {
     /// loader and leaves kUnknown.
     static ShopFighterStats Read(Engine& engine, int fighterIndex);
     /// Puts the fighter's look on `figure` (back in its set-up pose); nothing without either.
-    void Dress(StoryFigure* figure) const;
+    void Dress(FightFigure* figure) const;
 };
 
 /// `value` with at most two decimals and no trailing zeros: 120 -> "120", 87.5 -> "87.5".

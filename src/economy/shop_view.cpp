@@ -15,7 +15,7 @@
 #include "menus/character_item_prefab.hpp"
 #include "menus/fighter_avatar.hpp"
 #include "menus/menu_screens.hpp"
-#include "menus/story_figure.hpp"
+#include "battle/fight_figure.hpp"
 #include "platform/system/log.hpp"
 #include "platform/ui/button.hpp"
 #include "save/data_manager.hpp"
@@ -248,7 +248,7 @@ void ShopView::OnChooseFighter(int chooseIndex) {
         return;
     }
     GameManager::I()->player = chooseIndex;
-    if (StoryFigure* figure = P1Image.Get()) figure->Wear(FighterAvatar::BodyOf(engine(), *record), record->skin_name);
+    if (FightFigure* figure = P1Image.Get()) figure->Wear(FighterAvatar::BodyOf(engine(), *record), record->skin_name);
     if (choose) SetLastHero(chooseIndex);
     if (CharacterItem* previous = Tile(currentIndex)) previous->SetChoosed(false);
     if (CharacterItem* next = Tile(chooseIndex)) next->SetChoosed(true);

@@ -29,7 +29,7 @@ namespace aura {
 
 class CharacterItem;
 class ShopItem;
-class StoryFigure;
+class FightFigure;
 
 class ShopView : public View {
 public:
@@ -62,7 +62,7 @@ public:
     Ref<platform::Text> Name_Ct;
     Ref<platform::Text> HP;
     Ref<platform::Text> KI;
-    Ref<StoryFigure> P1Image;
+    Ref<FightFigure> P1Image;
     /// The zeni balance.
     Ref<platform::Text> zenie;
     /// The title.

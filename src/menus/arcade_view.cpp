@@ -4,7 +4,7 @@
 #include "menus/character_item.hpp"
 #include "menus/fighter_avatar.hpp"
 #include "menus/menu_screens.hpp"
-#include "menus/story_figure.hpp"
+#include "battle/fight_figure.hpp"
 #include "platform/system/log.hpp"
 #include "ui/view_manager.hpp"
 
@@ -38,7 +38,7 @@ void ArcadeView::OnChooseFighter(int chooseIndex) {
                              " has no tile to choose");
         return;
     }
-    if (StoryFigure* figure = charImage.Get())
+    if (FightFigure* figure = charImage.Get())
         figure->Wear(FighterAvatar::BodyOf(engine(), *record), record->skin_name);
     SetLabel(namePlayer, record->name);
     if (choose) SetLastHero(chooseIndex);

@@ -12,7 +12,7 @@
 
 namespace aura {
 
-class StoryFigure;
+class FightFigure;
 
 class ArcadeView : public FighterSelectView {
 public:
@@ -20,7 +20,7 @@ public:
     static inline platform::EngineStatic<Ref<ArcadeView>> arcadeView{Ref<ArcadeView>()};
 
     /// The chosen fighter's figure; set by the prefab.
-    Ref<StoryFigure> charImage;
+    Ref<FightFigure> charImage;
     /// The fighter on trial; 0 when none.
     int TRIAL = 0;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "menus/dialog_enemy_story.hpp"
-#include "menus/story_figure.hpp"
+#include "battle/fight_figure.hpp"
 #include "menus/story_list.hpp"
 #include "menus/story_widgets.hpp"
 #include "platform/ui/button.hpp"
@@ -118,7 +118,7 @@ void AddOpponentSide(Engine& engine, GameObject* panel, StoryList& list) {
 
     auto* figure = UiNodeAt(engine, "P1Image", panel, Alignment::Bottom, {kStageX, kFigureFeet}, kFigureSize)
                        ->gameObject()
-                       .AddComponent<StoryFigure>();
+                       .AddComponent<FightFigure>();
     list.P1Image = figure;
 
     platform::Text* name = AddLabel(engine, panel, "NameEnemy", "", Alignment::Bottom, {kStageX, kNameY}, kNameSize,

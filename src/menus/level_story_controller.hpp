@@ -18,7 +18,7 @@ class Text;
 namespace aura {
 
 class CharacterItem;
-class StoryFigure;
+class FightFigure;
 
 class LevelStoryController : public Component {
 public:
@@ -44,7 +44,7 @@ public:
     Ref<platform::Text> Name_Ct;
     Ref<platform::Text> HP;
     Ref<platform::Text> KI;
-    Ref<StoryFigure> P1Image;
+    Ref<FightFigure> P1Image;
     /// The zeni balance.
     Ref<platform::Text> zenie;
 

@@ -5,7 +5,7 @@
 #include "menus/character_item_prefab.hpp"
 #include "menus/level_story_controller.hpp"
 #include "menus/story_controller.hpp"
-#include "menus/story_figure.hpp"
+#include "battle/fight_figure.hpp"
 #include "menus/story_widgets.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -94,7 +94,7 @@ void AddShowcase(Engine& engine, GameObject* panel, LevelStoryController& list, 
     pedestal->borderColor = Color::Hex(0xb9a9ff, 0.8f);
     list.P1Image = UiNodeAt(engine, "P1Image", showcase, Alignment::Bottom, {0, kFigureFeet + 6.0f}, kFigureSize)
                        ->gameObject()
-                       .AddComponent<StoryFigure>();
+                       .AddComponent<FightFigure>();
 
     platform::Text* name = AddLabel(engine, showcase, "Name_Ct", "", Alignment::Bottom, {0, kNameFoot}, kNameSize,
                                     {.fontSize = 40, .bold = true, .color = Color::White(), .outlineWidth = 3.0f,

@@ -2,7 +2,7 @@
 
 #include "core/ui_node.hpp"
 #include "menus/menu_screen_look.hpp"
-#include "menus/story_figure.hpp"
+#include "battle/fight_figure.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_mask.hpp"
 #include "platform/ui/scroll_bar.hpp"
@@ -163,7 +163,7 @@ FighterStage AddFighterStage(Engine& engine, GameObject& screen, const std::stri
 
     platform::RectTransform* figureRect = UiNode(engine, "Figure", &card);
     figureRect->StretchToParent({kFigureSide, tag.empty() ? kFigureTop * 0.5f : kFigureTop, kFigureSide, figureBottom});
-    auto* figure = figureRect->gameObject().AddComponent<StoryFigure>();
+    auto* figure = figureRect->gameObject().AddComponent<FightFigure>();
 
     platform::RectTransform* plate = UiNodeAt(engine, "Name", &card, Alignment::Bottom, {0, footer + kNameGap},
                                               {width - 2.0f * kFigureSide, kNameHeight});

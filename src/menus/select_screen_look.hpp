@@ -14,7 +14,7 @@ class Text;
 
 namespace aura {
 
-class StoryFigure;
+class FightFigure;
 
 /// Room between the cards and the screen's edges (and the title bar).
 inline constexpr float kSelectMargin = 16.0f;
@@ -35,7 +35,7 @@ FighterGrid AddFighterGrid(Engine& engine, GameObject& screen, platform::UiMargi
 
 struct FighterStage {
     GameObject* card = nullptr;
-    StoryFigure* figure = nullptr;
+    FightFigure* figure = nullptr;
     platform::Text* name = nullptr;
     /// The glow around the card that marks it as the side being chosen; shown at first.
     GameObject* spot = nullptr;

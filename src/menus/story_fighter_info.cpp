@@ -6,7 +6,7 @@
 
 #include "data/character_info.hpp"
 #include "data/config_data_manager.hpp"
-#include "menus/story_figure.hpp"
+#include "battle/fight_figure.hpp"
 #include "platform/system/log.hpp"
 #include "save/data_manager.hpp"
 
@@ -50,7 +50,7 @@ int StoryHero() {
     return hero;
 }
 
-void WearStoryFighter(StoryFigure* figure, const StoryFighterInfo& info) {
+void WearStoryFighter(FightFigure* figure, const StoryFighterInfo& info) {
     if (figure && info.found) figure->Wear(info.body, info.skin);
 }
 

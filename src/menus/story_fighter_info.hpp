@@ -7,7 +7,7 @@
 
 namespace aura {
 
-class StoryFigure;
+class FightFigure;
 
 struct StoryFighterInfo {
     /// False when the roster has no such fighter; the texts are then empty or kUnknownStat.
@@ -32,6 +32,6 @@ StoryFighterInfo DescribeStoryFighter(Engine& engine, int fighter);
 int StoryHero();
 
 /// `info`'s look on `figure`, when there is a figure and a fighter.
-void WearStoryFighter(StoryFigure* figure, const StoryFighterInfo& info);
+void WearStoryFighter(FightFigure* figure, const StoryFighterInfo& info);
 
 }  // namespace aura

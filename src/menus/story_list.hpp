@@ -22,7 +22,7 @@ class Text;
 
 namespace aura {
 
-class StoryFigure;
+class FightFigure;
 
 /// The children of a level button, by position. Lock and the stars are what the map's rules switch;
 /// the others dress the button.
@@ -60,7 +60,7 @@ public:
     Ref<platform::Text> NameEnemy;
     Ref<platform::Text> HP;
     Ref<platform::Text> KI;
-    Ref<StoryFigure> P1Image;
+    Ref<FightFigure> P1Image;
     /// The map's scroll bar: 0 shows the first chapter page, 1 the last.
     Ref<platform::ScrollBar> scrollbar;
     /// The scrolling view the bar drives; MoveMap moves it with the bar. May be none.

@@ -4,7 +4,7 @@
 #include "menus/character_item.hpp"
 #include "menus/fighter_avatar.hpp"
 #include "menus/menu_screens.hpp"
-#include "menus/story_figure.hpp"
+#include "battle/fight_figure.hpp"
 #include "platform/system/log.hpp"
 #include "platform/system/random_source.hpp"
 #include "ui/view_manager.hpp"
@@ -52,7 +52,7 @@ void VersusView::Setup(ViewParamsPtr) {
         RandomBothSides();
     }
     for (bool p1 : {true, false}) {
-        if (StoryFigure* picture = Picture(p1)) picture->color = Color::White();
+        if (FightFigure* picture = Picture(p1)) picture->color = Color::White();
     }
 }
 
@@ -86,7 +86,7 @@ void VersusView::OnChooseFighter(int chooseIndex) {
     GameManager* game = GameManager::I();
     const bool p1 = p1Choose;
     (p1 ? game->player : game->npc) = chooseIndex;
-    if (StoryFigure* picture = Picture(p1)) {
+    if (FightFigure* picture = Picture(p1)) {
         picture->Wear(FighterAvatar::BodyOf(engine(), *record), record->skin_name);
         picture->color = Color::White();
     }
@@ -131,7 +131,7 @@ void VersusView::RandomNpc() {
     SetShown(LOCKRANDOM, false);
     SetShown(UNLOCKRANDOM, true);
     NPCRandom = true;
-    if (StoryFigure* picture = Picture(chooserandom)) {
+    if (FightFigure* picture = Picture(chooserandom)) {
         if (const ConfigFighterRecord* look = Fighter(kRandomLook)) {
             picture->Wear(FighterAvatar::BodyOf(engine(), *look), look->skin_name);
         }
@@ -228,10 +228,10 @@ void VersusView::OnBack() {
 
 // --- helpers
 
-StoryFigure* VersusView::Picture(bool p1) const { return (p1 ? P1Image : P2Image).Get(); }
+FightFigure* VersusView::Picture(bool p1) const { return (p1 ? P1Image : P2Image).Get(); }
 
 bool VersusView::IsRandom(bool p1) const {
-    const StoryFigure* picture = Picture(p1);
+    const FightFigure* picture = Picture(p1);
     return picture && SameColor(picture->color, kSilhouette);
 }
 

@@ -19,7 +19,7 @@
 
 namespace aura {
 
-class StoryFigure;
+class FightFigure;
 
 class VersusView : public FighterSelectView {
 public:
@@ -31,8 +31,8 @@ public:
     static inline platform::EngineStatic<Ref<VersusView>> versusView{Ref<VersusView>()};
 
     // --- set by the prefab
-    Ref<StoryFigure> P1Image;
-    Ref<StoryFigure> P2Image;
+    Ref<FightFigure> P1Image;
+    Ref<FightFigure> P2Image;
     /// The opponent's name (namePlayer holds the player's).
     Ref<platform::Text> nameEnemy;
     Ref<GameObject> P1DoneBtn;
@@ -92,7 +92,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    StoryFigure* Picture(bool p1) const;
+    FightFigure* Picture(bool p1) const;
     bool IsRandom(bool p1) const;
     /// Training's fixed pair: P2 first, then P1 with the last choice read before P2 overwrote it.
     void ChooseTrainingPair();

@@ -4,7 +4,7 @@
 #include "menus/character_item_prefab.hpp"
 #include "menus/menu_screen_look.hpp"
 #include "menus/select_screen_look.hpp"
-#include "menus/story_figure.hpp"
+#include "battle/fight_figure.hpp"
 #include "menus/versus_view.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"

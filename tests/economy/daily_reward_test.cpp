@@ -7,7 +7,7 @@
 #include <string>
 
 #include "economy/dialy_reward_dialog.hpp"
-#include "menus/story_figure.hpp"
+#include "battle/fight_figure.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "support/log_capture.hpp"

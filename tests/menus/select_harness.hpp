@@ -11,7 +11,7 @@
 #include "menus/arcade_view.hpp"
 #include "menus/character_item.hpp"
 #include "menus/select_screens.hpp"
-#include "menus/story_figure.hpp"
+#include "battle/fight_figure.hpp"
 #include "menus/versus_view.hpp"
 #include "platform/ui/scroll_rect.hpp"
 
@@ -90,7 +90,7 @@ public:
     static bool Shown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
     using MenuHarness::Shown;
     static std::string Name(const Ref<platform::Text>& text) { return text ? text->text : std::string(); }
-    static std::string Skin(const Ref<StoryFigure>& figure) { return figure ? figure->SkinName() : std::string(); }
+    static std::string Skin(const Ref<FightFigure>& figure) { return figure ? figure->SkinName() : std::string(); }
 
     bool IsUnlocked(int fighter) const {
         return DataManager::I()->IsUnlockCharacter(

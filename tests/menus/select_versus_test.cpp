@@ -16,7 +16,7 @@ using platform::LogLevel;
 using select_testing::SelectHarness;
 using select_testing::SelectOptions;
 
-bool IsBlack(const Ref<StoryFigure>& figure) { return figure && figure->color == Color(0.0f, 0.0f, 0.0f, 1.0f); }
+bool IsBlack(const Ref<FightFigure>& figure) { return figure && figure->color == Color(0.0f, 0.0f, 0.0f, 1.0f); }
 
 // --- training
 

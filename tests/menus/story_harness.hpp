@@ -20,7 +20,7 @@
 #include "menus/dialog_enemy_story.hpp"
 #include "menus/level_story_controller.hpp"
 #include "menus/story_controller.hpp"
-#include "menus/story_figure.hpp"
+#include "battle/fight_figure.hpp"
 #include "menus/story_list.hpp"
 #include "menus/story_screens.hpp"
 #include "platform/audio/audio_clip.hpp"
