@@ -1,5 +1,6 @@
 #include "fighter/in_game_gui.hpp"
 
+#include <cmath>
 #include <utility>
 
 #include "fighter/camera_fx_handle.hpp"
@@ -49,6 +50,11 @@ void ScaleTo(const Ref<GameObject>& banner, Vec3 scale) {
 
 void PlaySound(MenuSoundIndex sound) { AudioManager::I()->PlaySound(sound); }
 
+/// The clock's seconds left as read. A frame's time (1/30 s) is no exact float, so the summed frames fall a
+/// few ulps a frame short of the exact seconds; that must not move the read-out, the warning, the time-out
+/// or the time goal by a whole frame. A tenth of a millisecond, far below a frame, settles them.
+double Settled(double t) { return std::round(t * 1e4) / 1e4; }
+
 /// "0m : ss" of `t` seconds left: whole minutes, then the whole seconds past them.
 std::string RoundClock(double t) {
     const int minutes = static_cast<int>(t) / 60;
@@ -80,18 +86,20 @@ std::string InGameGUI::StoryKey(std::string_view prefix) const {
 
 Routine InGameGUI::TimeIngame(double seconds) {
     double t = seconds;
-    while (!*PauseTime && t >= 0.0) {
+    while (!*PauseTime && Settled(t) >= 0.0) {
         // The frame's game time: already scaled, so a paused game stops the clock.
         t -= engine().Time().deltaTime;
-        if (platform::Text* clock = TimeOut.Get()) clock->text = RoundClock(t);
-        if (t <= kWarningSeconds) SetShown(Warning, true);
+        const double left = Settled(t);
+        if (platform::Text* clock = TimeOut.Get()) clock->text = RoundClock(left);
+        if (left <= kWarningSeconds) SetShown(Warning, true);
         co_await NextFrame();
     }
-    if (t < 0.0) {
+    const double left = Settled(t);
+    if (left < 0.0) {
         EndTIme = true;
         SetShown(Warning, false);
     }
-    if (!GameManager::I()->isWin || t < kTimeGoalSeconds) co_return;
+    if (!GameManager::I()->isWin || left < kTimeGoalSeconds) co_return;
     star3minute = true;
     platform::KeyValueStore& storage = engine().Storage();
     const std::string key = StoryKey(kTimeGoalKeyPrefix);

@@ -152,7 +152,7 @@ struct GoalRow {
     const char* text;
 };
 constexpr GoalRow kGoalRows[] = {
-    {"StarBooster", "Win with a booster"},
+    {"StarBooster", "Win without a booster"},
     {"Star80hp", "Win with 70% HP or more"},
     {"Star3Minute", "Win with 2:00 left on the clock"},
 };
