@@ -30,8 +30,11 @@ struct StageLayerArt {
     float repeatWidth = 960.0f;
     Color skyTop = Color::Black();
     Color skyBottom = Color::Black();
-    /// Local units of the layer's object.
+    /// In the stage's frame: where the art stands when its object is at rest.
     std::vector<StageTriangle> triangles;
+    /// The point of the art that a turn or scale of the layer's object acts about (a rock's centre, a
+    /// lamp's foot), so a `Rotate` on the object spins the art in place.
+    Vec2 pivot;
     bool additive = false;
 };
 
@@ -42,6 +45,8 @@ public:
     /// written each frame by `Parallax` or `ScrollTexture` when the layer asks for a drift.
     Vec2 textureOffset;
 
+    /// One draw call per frame at most: only the triangles that reach into the view are sent, so a
+    /// layer costs what it shows, not what it holds.
     void Draw(platform::RenderContext& context) override;
 
 private:

@@ -74,16 +74,31 @@ GameObject* MakeSpawnPoint(Engine& engine, GameObject& root, const Json& stage, 
 }
 
 /// The decorations a layer may ask for: "drift" (a Parallax speed), "scroll" (a ScrollTexture speed),
-/// "rotate" (true: a Rotate).
-void AddDecorations(GameObject& layer, const Json& json) {
-    if (const auto it = json.find("drift"); it != json.end() && it->is_number()) {
-        layer.AddComponent<Parallax>()->speed = it->get<float>();
+/// "rotate" (true: a Rotate). A malformed one is reported and left off; the layer still shows, at rest.
+void AddDecorations(GameObject& layer, const Json& json, const std::string& where) {
+    const auto misfit = [&](const char* name, const char* expected) {
+        platform::Log::Error(where + " " + name + " is not " + expected + "; the layer is left still.");
+    };
+    if (const auto it = json.find("drift"); it != json.end()) {
+        if (it->is_number()) {
+            layer.AddComponent<Parallax>()->speed = it->get<float>();
+        } else {
+            misfit("drift", "a number");
+        }
     }
-    if (const auto it = json.find("scroll"); it != json.end() && it->is_number()) {
-        layer.AddComponent<ScrollTexture>()->scrollSpeed = it->get<float>();
+    if (const auto it = json.find("scroll"); it != json.end()) {
+        if (it->is_number()) {
+            layer.AddComponent<ScrollTexture>()->scrollSpeed = it->get<float>();
+        } else {
+            misfit("scroll", "a number");
+        }
     }
-    if (const auto it = json.find("rotate"); it != json.end() && it->is_boolean() && it->get<bool>()) {
-        layer.AddComponent<Rotate>();
+    if (const auto it = json.find("rotate"); it != json.end()) {
+        if (!it->is_boolean()) {
+            misfit("rotate", "true or false");
+        } else if (it->get<bool>()) {
+            layer.AddComponent<Rotate>();
+        }
     }
 }
 
@@ -119,7 +134,8 @@ void BuildLayers(Engine& engine, GameObject& layers, const Json& stage, const Ma
         const auto nameIt = json.find("name");
         const std::string name =
             nameIt != json.end() && nameIt->is_string() ? nameIt->get<std::string>() : "layer" + std::to_string(i);
-        AddDecorations(*AddLayer(engine, layers, name, std::move(*art), order++), json);
+        AddDecorations(*AddLayer(engine, layers, name, std::move(*art), order++), json,
+                       std::string(path) + ": layers[" + std::to_string(i) + "]");
     }
 }
 
