@@ -1,6 +1,7 @@
 #pragma once
 // The booster offer before a fight started from the fighter selection screens: at most one booster of
-// each kind (power, HP, KI, the order of every list below) may be put to use, then go starts the fight.
+// each kind (power, HP, KI, the order of every list below) may be put to use (BoosterChoice), then go
+// starts the fight.
 //
 // Three stores per kind: the stock (key/value integers "boostPower", "boostHp", "boostKi", written at
 // once), the count in use for the coming fight (the save record's boostPower, boostHp, boostKi: 0 or
@@ -15,22 +16,17 @@
 #include <array>
 
 #include "core/engine_names.hpp"
-#include "menus/dialog_enemy_story.hpp"
+#include "menus/booster_choice.hpp"
 #include "platform/core/engine_statics.hpp"
 #include "ui/base_dialog.hpp"
-
-namespace platform {
-class Button;
-class Text;
-}  // namespace platform
 
 namespace aura {
 
 class BoosterDialog : public BaseDialog {
 public:
-    static constexpr int kKindCount = DialogEnemyStory::kSlotCount;
+    static constexpr int kKindCount = BoosterChoice::kSlotCount;
     /// From this stored count on, a go may show an interstitial advert (one chance in three).
-    static constexpr int kAdvertFrom = 4;
+    static constexpr int kAdvertFrom = BoosterChoice::kAdvertThreshold + 1;
 
     /// The first dialog that started; empty again for every new engine.
     static inline platform::EngineStatic<Ref<BoosterDialog>> boosterDialog{Ref<BoosterDialog>()};
@@ -88,8 +84,7 @@ protected:
 
 private:
     void UseOrReturn(BoosterSlot kind);
-    void ShowStocks();
-    void LightIcon(int kind, bool inUse);
+    BoosterChoice Choice();
 };
 
 }  // namespace aura

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "data/config_data_manager.hpp"
 #include "economy/shop_advert_fighter.hpp"
 #include "economy/shop_screen_look.hpp"
 #include "economy/shop_fighter_stats.hpp"
@@ -12,6 +11,7 @@
 #include "menus/arcade_view.hpp"
 #include "menus/character_item.hpp"
 #include "menus/fighter_select_view.hpp"
+#include "menus/fighter_tile_grid.hpp"
 #include "menus/versus_view.hpp"
 #include "platform/system/log.hpp"
 #include "save/data_manager.hpp"
@@ -45,16 +45,8 @@ FighterSelectView* SelectionScreenFor(GameMode mode) {
     return ArcadeView::arcadeView->Get();
 }
 
-const ConfigFighterRecord* Fighter(int index) {
-    if (!ConfigDataManager::configFighter || index < 0) return nullptr;
-    const auto& records = ConfigDataManager::configFighter->records;
-    return index < static_cast<int>(records.size()) ? &records[static_cast<std::size_t>(index)] : nullptr;
-}
-
-bool IsUnlocked(int index) {
-    const ConfigFighterRecord* record = Fighter(index);
-    return record && DataManager::I()->IsUnlockCharacter(record->name);
-}
+const ConfigFighterRecord* Fighter(int index) { return FighterTileGrid::Fighter(index); }
+bool IsUnlocked(int index) { return FighterTileGrid::IsUnlocked(index); }
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 #include "economy/casino_prize_fighter.hpp"
 #include "economy/casino_wheel.hpp"
 #include "menus/character_item.hpp"
-#include "menus/dialog_enemy_story.hpp"
+#include "menus/booster_choice.hpp"
 #include "menus/fighter_avatar.hpp"
 #include "menus/menu_screens.hpp"
 #include "platform/system/random_source.hpp"
@@ -65,7 +65,7 @@ bool IsBoosterPrize(CasinoRewardType type) {
 /// The stock a booster prize adds to: power, HP, KI in the order of the booster slots.
 std::string_view BoosterKey(CasinoRewardType type) {
     const int booster = static_cast<int>(type) - static_cast<int>(CasinoRewardType::FIGHTER_1);
-    return DialogEnemyStory::kStockKeys[static_cast<std::size_t>(booster)];
+    return BoosterChoice::kStockKeys[static_cast<std::size_t>(booster)];
 }
 
 }  // namespace

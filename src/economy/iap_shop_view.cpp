@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "economy/shop_controller.hpp"
-#include "menus/dialog_enemy_story.hpp"
+#include "menus/booster_choice.hpp"
 #include "menus/menu_screens.hpp"
 #include "menus/story_controller.hpp"
 #include "platform/system/log.hpp"
@@ -27,7 +27,7 @@ void Show(const Ref<GameObject>& object, bool shown) {
 }
 
 std::string_view StockKey(int booster) {
-    return DialogEnemyStory::kStockKeys[static_cast<std::size_t>(booster)];
+    return BoosterChoice::kStockKeys[static_cast<std::size_t>(booster)];
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "economy/shop_screen_look.hpp"
 #include "match/game_manager.hpp"
 #include "menus/character_item.hpp"
-#include "menus/character_item_prefab.hpp"
 #include "menus/fighter_avatar.hpp"
 #include "menus/menu_screens.hpp"
 #include "battle/fight_figure.hpp"
@@ -38,25 +37,10 @@ void Show(const Ref<GameObject>& object, bool shown) {
     if (GameObject* live = object.Get()) live->SetActive(shown);
 }
 
-const ConfigFighterRecord* Fighter(int index) {
-    if (!ConfigDataManager::configFighter || index < 0) return nullptr;
-    const auto& records = ConfigDataManager::configFighter->records;
-    return index < static_cast<int>(records.size()) ? &records[static_cast<std::size_t>(index)] : nullptr;
-}
-
-bool IsUnlocked(int index) {
-    const ConfigFighterRecord* record = Fighter(index);
-    return record && DataManager::I()->IsUnlockCharacter(record->name);
-}
-
-int LastHero() {
-    const auto& record = DataManager::I()->saveData;
-    return record ? record->lastHeroChoose : 0;
-}
-
-void SetLastHero(int fighter) {
-    if (auto& record = DataManager::I()->saveData) record->lastHeroChoose = fighter;
-}
+const ConfigFighterRecord* Fighter(int index) { return FighterTileGrid::Fighter(index); }
+bool IsUnlocked(int index) { return FighterTileGrid::IsUnlocked(index); }
+int LastHero() { return FighterTileGrid::LastHero(); }
+void SetLastHero(int fighter) { FighterTileGrid::SetLastHero(fighter); }
 
 void ShowMessage(const std::string& text) {
     auto params = std::make_shared<MessageDialogParams>();
@@ -121,99 +105,30 @@ void ShopView::ResetData() {
 // --- the grid
 
 void ShopView::InitFighterList() {
-    platform::RectTransform* content = fighterListContent.Get();
-    if (fighterList.empty() && content && characterItem && ConfigDataManager::configFighter) {
-        const auto& records = ConfigDataManager::configFighter->records;
-        count_Ct = static_cast<int>(records.size());
-        bool comingSoonSeen = false;
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (records[i].price_type == CurrencyType::COMMING_SOON) {
-                comingSoonSeen = true;
-                continue;
-            }
-            if (comingSoonSeen) {
-                // A tile here would stand for the wrong fighter: tile positions are fighter indices.
-                platform::Log::Error(kWho + std::string("Fighter ") + std::to_string(i) + " (" + records[i].name +
-                                     ") comes after a fighter still to come and gets no tile");
-                continue;
-            }
-            GameObject* object = characterItem(engine());
-            CharacterItem* item = object ? object->GetComponent<CharacterItem>() : nullptr;
-            if (!item) {
-                platform::Log::Error(kWho + std::string("The tile template made no CharacterItem"));
-                if (object) engine().Destroy(object);
-                break;
-            }
-            object->transform().SetParent(&content->transform(), false);
-            object->transform().localScale = {kTileScale, kTileScale, kTileScale};
-            fighterList.emplace_back(item);
-        }
+    if (FighterTileGrid::Fill(fighterList, fighterListContent.Get(), characterItem, engine(), kWho)) {
+        count_Ct = static_cast<int>(ConfigDataManager::configFighter->records.size());
         ShowPanels(true);
     }
-    LayoutFighterList();
-}
-
-void ShopView::LayoutFighterList() {
-    platform::RectTransform* content = fighterListContent.Get();
-    if (!content) return;
-    const Transform* parent = content->transform().Parent();
-    const auto* viewport = parent ? parent->gameObject().GetComponent<platform::RectTransform>() : nullptr;
-    const float viewWidth = viewport ? viewport->LocalRect().w : content->LocalRect().w;
-    const Vec2 tile{kCharacterItemSize.x * kTileScale, kCharacterItemSize.y * kTileScale};
-    const float pitchX = tile.x + kTileGap;
-    const float pitchY = tile.y + kTileGap;
-    const int columns = std::max(1, static_cast<int>((viewWidth - kTileGap) / pitchX));
-    const int rows = (TileCount() + columns - 1) / columns;
-    const float used = static_cast<float>(columns) * pitchX - kTileGap;
-    const float left = std::max(0.0f, (viewWidth - used) * 0.5f);
-
-    content->anchorMin = {0.0f, 1.0f};
-    content->anchorMax = {1.0f, 1.0f};
-    content->pivot = {0.5f, 1.0f};
-    content->sizeDelta = {0.0f, static_cast<float>(rows) * pitchY + kTileGap};
-    content->SetAnchoredPosition({0.0f, 0.0f});
-    for (int i = 0; i < TileCount(); ++i) {
-        CharacterItem* item = Tile(i);
-        auto* rect = item ? item->gameObject().GetComponent<platform::RectTransform>() : nullptr;
-        if (!rect) continue;
-        // A scaled tile is placed by its centre so the scale grows it evenly into the gap around it.
-        const float x = left + static_cast<float>(i % columns) * pitchX + tile.x * 0.5f;
-        const float y = -(kTileGap + static_cast<float>(i / columns) * pitchY + tile.y * 0.5f);
-        rect->AnchorAt(platform::Alignment::TopLeft, {x, y}, kCharacterItemSize);
-        rect->pivot = {0.5f, 0.5f};
-    }
+    FighterTileGrid::Layout(fighterList, fighterListContent.Get(), FighterTileGrid::Placement::Centre);
 }
 
 void ShopView::CheckUnlockData() {
     count_Ct = ConfigDataManager::configFighter ? static_cast<int>(ConfigDataManager::configFighter->records.size()) : 0;
-    CTUnlock = 0;
     if (TileCount() > 0 && (LastHero() < 0 || LastHero() >= TileCount() || !IsUnlocked(LastHero()))) {
         platform::Log::Warning(kWho + std::string("The last fighter chosen (") + std::to_string(LastHero()) +
                                ") is not an owned fighter with a tile; fighter 0 is chosen instead");
         SetLastHero(0);
     }
     const Ref<ShopView> self(this);
-    for (int i = 0; i < TileCount(); ++i) {
-        CharacterItem* item = Tile(i);
-        const ConfigFighterRecord* record = Fighter(i);
-        if (!item || !record) continue;
-        platform::Button* button = item->BTN_CHOOSE.Get();
-        if (button) button->onClick.RemoveAllListeners();
-        item->SetChoosed(false);
-        const bool owned = IsUnlocked(i);
-        if (owned) ++CTUnlock;
-        item->ShowData(record->image, owned, owned ? -1 : i);
-        if (!button) continue;
-        button->onClick.AddListener([self, i, owned] {
-            ShopView* view = self.Get();
-            if (!view) return;
-            if (owned) {
-                view->OnUnlockedTile(i);
-            } else {
-                view->OnLockedTile(i);
-            }
-        });
-    }
+    CTUnlock = FighterTileGrid::Redraw(fighterList, [self](int fighter, bool owned) {
+        ShopView* view = self.Get();
+        if (!view) return;
+        if (owned) {
+            view->OnUnlockedTile(fighter);
+        } else {
+            view->OnLockedTile(fighter);
+        }
+    });
 }
 
 void ShopView::OnUnlockedTile(int fighter) {
@@ -422,11 +337,6 @@ void ShopView::ShowPanels(bool owned) {
 
 void ShopView::ShowOwnedCount() {
     SetText(CountCharacter, std::to_string(CTUnlock) + " / " + std::to_string(count_Ct));
-}
-
-CharacterItem* ShopView::Tile(int index) const {
-    if (index < 0 || index >= TileCount()) return nullptr;
-    return fighterList[static_cast<std::size_t>(index)].Get();
 }
 
 }  // namespace aura

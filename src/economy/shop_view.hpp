@@ -18,6 +18,7 @@
 
 #include "core/engine_names.hpp"
 #include "economy/shop_price_table.hpp"
+#include "menus/fighter_tile_grid.hpp"
 #include "platform/core/engine_statics.hpp"
 #include "platform/resource/resources.hpp"
 #include "platform/system/advert_service.hpp"
@@ -37,9 +38,8 @@ public:
     static constexpr const char* kNotEnough = "You don't have enough resources to unlock!!";
     /// The price icons; the first is the coin.
     static constexpr int kPriceIconCount = 3;
-    /// Tiles are made at this scale; room between tiles and around the grid, reference pixels.
-    static constexpr float kTileScale = 1.1f;
-    static constexpr float kTileGap = 12.0f;
+    static constexpr float kTileScale = FighterTileGrid::kTileScale;
+    static constexpr float kTileGap = FighterTileGrid::kTileGap;
     /// The balance text falls by kCountDownStep every kCountDownSeconds after a purchase.
     static constexpr int kCountDownStep = 20;
     static constexpr float kCountDownSeconds = 0.02f;
@@ -156,8 +156,7 @@ private:
     void TakeUnlocked(int fighter);
     void ShowPanels(bool owned);
     void ShowOwnedCount();
-    void LayoutFighterList();
-    CharacterItem* Tile(int index) const;
+    CharacterItem* Tile(int index) const { return FighterTileGrid::Tile(fighterList, index); }
     int TileCount() const { return static_cast<int>(fighterList.size()); }
 
     platform::AdvertService::ListenerId advertListener_ = 0;

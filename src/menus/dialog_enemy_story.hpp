@@ -1,8 +1,8 @@
 #pragma once
-// The story's opponent panel: the booster choice before a story fight, and the fight button. The
-// panel has three booster slots, in the order power, HP, KI. A booster taken here leaves its stock at
-// once and is counted in the save record as taken for the next fight; its active flag ("UPPOWER",
-// "UPHP", "UPKI") is what the fight applies. Opening the panel clears the taken counts and the flags
+// The story's opponent panel: the booster choice before a story fight (BoosterChoice), and the fight
+// button. The panel has three booster slots, in the order power, HP, KI. A booster taken here leaves
+// its stock at once and is counted in the save record as taken for the next fight; its active flag
+// ("UPPOWER", "UPHP", "UPKI") is what the fight applies. Opening the panel clears the taken counts and the flags
 // without giving anything back; closing it (HandBackBoosters) gives the taken ones back; starting the
 // fight spends them.
 //
@@ -13,32 +13,20 @@
 #include <string_view>
 
 #include "core/engine_names.hpp"
-
-namespace platform {
-class Button;
-class Text;
-}  // namespace platform
+#include "menus/booster_choice.hpp"
 
 namespace aura {
 
-class GameSaveData;
-
-/// The booster slots, in the order of every list below.
-enum class BoosterSlot : int { Power = 0, Hp = 1, Ki = 2 };
-
 class DialogEnemyStory : public Component {
 public:
-    static constexpr int kSlotCount = 3;
-    /// Stocks (integer keys; a missing key reads as 0).
-    static constexpr std::array<std::string_view, kSlotCount> kStockKeys{"boostPower", "boostHp", "boostKi"};
-    /// Active flags of the next fight: 1 when that booster is taken.
-    static constexpr std::array<std::string_view, kSlotCount> kActiveKeys{"UPPOWER", "UPHP", "UPKI"};
+    static constexpr int kSlotCount = BoosterChoice::kSlotCount;
+    static constexpr const auto& kStockKeys = BoosterChoice::kStockKeys;
+    static constexpr const auto& kActiveKeys = BoosterChoice::kActiveKeys;
     /// Fight starts counted for advert pacing, shared with the fight and the booster dialog.
     static constexpr std::string_view kAdvertCountKey = "KEYNUMBERADS";
-    /// Above this count a fight start may show an interstitial advert (one chance in three).
-    static constexpr int kAdvertThreshold = 3;
-    static constexpr std::string_view kUseLabel = "USE";
-    static constexpr std::string_view kUsedLabel = "USED";
+    static constexpr int kAdvertThreshold = BoosterChoice::kAdvertThreshold;
+    static constexpr std::string_view kUseLabel = BoosterChoice::kUseLabel;
+    static constexpr std::string_view kUsedLabel = BoosterChoice::kUsedLabel;
 
     /// Take or return the slot's booster.
     std::array<Ref<platform::Button>, kSlotCount> Btn_Booter;
@@ -59,8 +47,7 @@ public:
     void BTNpower();
     void BTNHP();
     void BTNKI();
-    /// The fight button: go sound, booster flags of the match cleared, the match flow's OnPlay, then the
-    /// advert pacing.
+    /// The fight button: BoosterChoice::StartFight.
     void OnNext();
     /// The taken counts of the save record back to 0 (not saved), then UpdateUI.
     void RESETBoost();
@@ -69,15 +56,14 @@ public:
     void CheckNumBooter();
     /// Each slot's label: kUseLabel when not taken, kUsedLabel when taken.
     void StatusUseBooter();
-    /// Applies `temp`, refreshes the stocks and labels and saves the record. The slot buttons keep the
-    /// interactable state the panel opened with, so a booster just taken can be given back.
+    /// BoosterChoice::Apply(temp). The slot buttons keep the interactable state the panel opened with,
+    /// so a booster just taken can be given back.
     void BTN_GetBooter();
     /// The close button's half of the work (StoryList::CloseDialog): every taken booster goes back to
     /// its stock and is no longer taken or active, and the record is saved.
     void HandBackBoosters();
 
-    /// The taken count of `slot` in `record`.
-    static int& TakenCount(GameSaveData& record, BoosterSlot slot);
+    static int& TakenCount(GameSaveData& record, BoosterSlot slot) { return BoosterChoice::TakenCount(record, slot); }
 
 protected:
     /// Opening the panel: taken counts and active flags cleared, stocks shown, icons off.
@@ -86,8 +72,7 @@ protected:
 private:
     /// Plays the click and runs BTN_GetBooter with `temp` = the slot's take or return action.
     void TakeOrReturn(BoosterSlot slot);
-    void ShowStocks();
-    void ShowIcon(int slot, bool taken);
+    BoosterChoice Choice();
 };
 
 }  // namespace aura

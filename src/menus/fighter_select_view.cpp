@@ -5,10 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "data/config_data_manager.hpp"
 #include "match/game_manager.hpp"
 #include "menus/character_item.hpp"
-#include "menus/character_item_prefab.hpp"
 #include "menus/menu_screens.hpp"
 #include "platform/pool/pool_manager.hpp"
 #include "platform/pool/spawn_pool.hpp"
@@ -38,65 +36,8 @@ std::string ModeName(GameMode mode) {
 // --- the tiles
 
 void FighterSelectView::InitFighterList() {
-    platform::RectTransform* content = fighterListContent.Get();
-    if (fighterList.empty() && content && characterItem && ConfigDataManager::configFighter) {
-        const auto& records = ConfigDataManager::configFighter->records;
-        bool comingSoonSeen = false;
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (records[i].price_type == CurrencyType::COMMING_SOON) {
-                comingSoonSeen = true;
-                continue;
-            }
-            if (comingSoonSeen) {
-                // A tile here would stand for the wrong fighter: tile positions are fighter indices.
-                platform::Log::Error("[FighterSelect] Fighter " + std::to_string(i) + " (" + records[i].name +
-                                     ") comes after a fighter still to come and gets no tile");
-                continue;
-            }
-            GameObject* object = characterItem(engine());
-            CharacterItem* item = object ? object->GetComponent<CharacterItem>() : nullptr;
-            if (!item) {
-                platform::Log::Error("[FighterSelect] The tile template made no CharacterItem");
-                if (object) engine().Destroy(object);
-                break;
-            }
-            object->transform().SetParent(&content->transform(), false);
-            object->transform().localScale = {kTileScale, kTileScale, kTileScale};
-            fighterList.emplace_back(item);
-        }
-    }
-    LayoutFighterList();
-}
-
-void FighterSelectView::LayoutFighterList() {
-    platform::RectTransform* content = fighterListContent.Get();
-    if (!content) return;
-    const Transform* parent = content->transform().Parent();
-    const auto* viewport = parent ? parent->gameObject().GetComponent<platform::RectTransform>() : nullptr;
-    const float viewWidth = viewport ? viewport->LocalRect().w : content->LocalRect().w;
-    const Vec2 tile{kCharacterItemSize.x * kTileScale, kCharacterItemSize.y * kTileScale};
-    const float pitchX = tile.x + kTileGap;
-    const float pitchY = tile.y + kTileGap;
-    const int columns = std::max(1, static_cast<int>((viewWidth - kTileGap) / pitchX));
-    const int rows = (TileCount() + columns - 1) / columns;
-    const float used = static_cast<float>(columns) * pitchX - kTileGap;
-    const float left = std::max(0.0f, (viewWidth - used) * 0.5f);
-
-    content->anchorMin = {0.0f, 1.0f};
-    content->anchorMax = {1.0f, 1.0f};
-    content->pivot = {0.5f, 1.0f};
-    content->sizeDelta = {0.0f, static_cast<float>(rows) * pitchY + kTileGap};
-    content->SetAnchoredPosition({0.0f, 0.0f});
-    for (int i = 0; i < TileCount(); ++i) {
-        CharacterItem* item = Tile(i);
-        auto* rect = item ? item->gameObject().GetComponent<platform::RectTransform>() : nullptr;
-        if (!rect) continue;
-        const int column = i % columns;
-        const int row = i / columns;
-        rect->AnchorAt(platform::Alignment::TopLeft,
-                       {left + static_cast<float>(column) * pitchX, -(kTileGap + static_cast<float>(row) * pitchY)},
-                       kCharacterItemSize);
-    }
+    FighterTileGrid::Fill(fighterList, fighterListContent.Get(), characterItem, engine(), "[FighterSelect] ");
+    FighterTileGrid::Layout(fighterList, fighterListContent.Get(), FighterTileGrid::Placement::TopLeft);
 }
 
 void FighterSelectView::CheckUnlockData() {
@@ -105,31 +46,21 @@ void FighterSelectView::CheckUnlockData() {
                                ") has no tile; fighter 0 is chosen instead");
         SetLastHero(0);
     }
+    const Ref<FighterSelectView> self(this);
+    FighterTileGrid::Redraw(fighterList, [self](int fighter, bool owned) {
+        FighterSelectView* view = self.Get();
+        if (!view) return;
+        if (owned) {
+            view->OnUnlockedTile(fighter);
+        } else {
+            view->OnLockedTile(fighter);
+        }
+    });
     for (int i = 0; i < TileCount(); ++i) {
         CharacterItem* item = Tile(i);
-        const ConfigFighterRecord* record = Fighter(i);
-        if (!item || !record) continue;
-        platform::Button* button = item->BTN_CHOOSE.Get();
-        if (button) button->onClick.RemoveAllListeners();
-        item->SetChoosed(false);
-        const Ref<FighterSelectView> self(this);
-        if (IsUnlocked(i)) {
-            item->ShowData(record->image, true, -1);
-            if (button) {
-                button->onClick.AddListener([self, i] {
-                    if (FighterSelectView* view = self.Get()) view->OnUnlockedTile(i);
-                });
-            }
-            continue;
-        }
+        if (!item || !Fighter(i) || IsUnlocked(i)) continue;
         if (LastHero() == i) SetLastHero(0);
-        item->ShowData(record->image, false, i);
         item->trial_show(i);
-        if (button) {
-            button->onClick.AddListener([self, i] {
-                if (FighterSelectView* view = self.Get()) view->OnLockedTile(i);
-            });
-        }
     }
 }
 
@@ -210,31 +141,6 @@ Routine FighterSelectView::AnimationXCoin(int num1) {
 }
 
 // --- helpers
-
-const ConfigFighterRecord* FighterSelectView::Fighter(int index) {
-    if (!ConfigDataManager::configFighter || index < 0) return nullptr;
-    const auto& records = ConfigDataManager::configFighter->records;
-    return index < static_cast<int>(records.size()) ? &records[static_cast<std::size_t>(index)] : nullptr;
-}
-
-CharacterItem* FighterSelectView::Tile(int index) const {
-    if (index < 0 || index >= TileCount()) return nullptr;
-    return fighterList[static_cast<std::size_t>(index)].Get();
-}
-
-bool FighterSelectView::IsUnlocked(int index) {
-    const ConfigFighterRecord* record = Fighter(index);
-    return record && DataManager::I()->IsUnlockCharacter(record->name);
-}
-
-int FighterSelectView::LastHero() {
-    const auto& record = DataManager::I()->saveData;
-    return record ? record->lastHeroChoose : 0;
-}
-
-void FighterSelectView::SetLastHero(int fighter) {
-    if (auto& record = DataManager::I()->saveData) record->lastHeroChoose = fighter;
-}
 
 int FighterSelectView::Balance() { return DataManager::I()->zeni(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the two fighter selection screens (ArcadeView, VersusView) share: the roster as a scrolling grid
-// of CharacterItem tiles, one per selectable fighter, with lock, price and trial badges; the taps on
+// of CharacterItem tiles (FighterTileGrid), one per selectable fighter, with lock, price and trial
+// badges; the taps on
 // those tiles (an unlocked fighter is chosen, a locked one opens the fighter offer dialog); the trial
 // of a locked fighter; and the redraw and zeni count-down after the offer dialog sold a fighter.
 //
@@ -16,6 +17,7 @@
 #include "core/engine_names.hpp"
 #include "data/config_fighter.hpp"
 #include "match/game_mode.hpp"
+#include "menus/fighter_tile_grid.hpp"
 #include "platform/resource/resources.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
@@ -37,10 +39,8 @@ struct FighterOfferParams : DialogParams {
 
 class FighterSelectView : public View {
 public:
-    /// Tiles are made at this scale.
-    static constexpr float kTileScale = 1.1f;
-    /// Room between two tiles and around the grid, reference canvas pixels.
-    static constexpr float kTileGap = 12.0f;
+    static constexpr float kTileScale = FighterTileGrid::kTileScale;
+    static constexpr float kTileGap = FighterTileGrid::kTileGap;
     /// A count-down step: the balance text falls by this much every kCountDownSeconds.
     static constexpr int kCountDownStep = 20;
     static constexpr float kCountDownSeconds = 0.02f;
@@ -103,15 +103,12 @@ protected:
     /// A tap on the fighter already on trial: chosen again without the offer.
     virtual void ChooseTrialFighter(int fighter);
 
-    /// The record of fighter `index`, or null (no roster or no such record).
-    static const ConfigFighterRecord* Fighter(int index);
-    /// Tile `index`, or null.
-    CharacterItem* Tile(int index) const;
+    static const ConfigFighterRecord* Fighter(int index) { return FighterTileGrid::Fighter(index); }
+    CharacterItem* Tile(int index) const { return FighterTileGrid::Tile(fighterList, index); }
     int TileCount() const { return static_cast<int>(fighterList.size()); }
-    static bool IsUnlocked(int index);
-    /// The save record's lastHeroChoose (0 before the record exists) and its setter.
-    static int LastHero();
-    static void SetLastHero(int fighter);
+    static bool IsUnlocked(int index) { return FighterTileGrid::IsUnlocked(index); }
+    static int LastHero() { return FighterTileGrid::LastHero(); }
+    static void SetLastHero(int fighter) { FighterTileGrid::SetLastHero(fighter); }
     /// The balance, as LBL_ZENIE shows it.
     static int Balance();
     /// Balance into LBL_ZENIE, this mode's name into txt_bar, temp_coin = balance, choose = true.
@@ -127,8 +124,6 @@ protected:
 private:
     void OnUnlockedTile(int fighter);
     void OnLockedTile(int fighter);
-    /// Rows as wide as the viewport allows, centred, the content as tall as the rows.
-    void LayoutFighterList();
     /// The trial badges of the tiles that can wear one.
     void HideTrialBadges();
     /// Steps 2 and 3 of update_coin and updatecharacter.

@@ -51,7 +51,7 @@ protected:
     }
     int Flag(int kind) { return screens.Storage().GetInt(kKinds[static_cast<std::size_t>(kind)].flagKey, 0); }
     int InUse(int kind) const {
-        return DialogEnemyStory::TakenCount(*DataManager::I()->saveData, static_cast<BoosterSlot>(kind));
+        return BoosterChoice::TakenCount(*DataManager::I()->saveData, static_cast<BoosterSlot>(kind));
     }
     std::string StockText(int kind) const { return Dialog()->QUANTILY[static_cast<std::size_t>(kind)]->text; }
     std::string Label(int kind) const { return Dialog()->TxTBtn[static_cast<std::size_t>(kind)]->text; }
@@ -168,7 +168,7 @@ TEST_F(BoosterDialogTest, ShowingClearsWhatTheLastFightLeftWithoutRefundingIt) {
     SetStock(0, 2);
     for (int kind = 0; kind < BoosterDialog::kKindCount; ++kind) {
         screens.Storage().SetInt(kKinds[static_cast<std::size_t>(kind)].flagKey, 1);
-        DialogEnemyStory::TakenCount(*DataManager::I()->saveData, static_cast<BoosterSlot>(kind)) = 1;
+        BoosterChoice::TakenCount(*DataManager::I()->saveData, static_cast<BoosterSlot>(kind)) = 1;
     }
     ASSERT_NE(Show(), nullptr);
     for (int kind = 0; kind < BoosterDialog::kKindCount; ++kind) {

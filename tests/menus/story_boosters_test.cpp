@@ -192,9 +192,35 @@ TEST_F(StoryBoostersTest, BoosterActionsOutsideTheSixAreLoggedAndIgnored) {
     for (int action : {-1, 6}) {
         h.Panel().temp = action;
         h.Panel().BTN_GetBooter();
-        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no booster action " + std::to_string(action)));
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "No booster action " + std::to_string(action)));
     }
     EXPECT_EQ(h.Storage().GetInt("boostPower", 0), 1);
+}
+
+// The slot buttons close on an empty stock, but the action itself must refuse too: a stock never goes
+// below zero and nothing is counted as taken that was never there.
+TEST_F(StoryBoostersTest, TakingWithNoStockOrTwiceAndReturningWhatIsNotTakenChangeNothing) {
+    h.Storage().SetInt("boostHp", 1);
+    OpenPanel();
+    const SlotCase& power = kSlots[0];
+    const SlotCase& hp = kSlots[1];
+    h.Panel().temp = static_cast<int>(power.slot);  // take power: no stock
+    h.Panel().BTN_GetBooter();
+    EXPECT_EQ(Stock(power), 0);
+    EXPECT_EQ(Taken(power), 0);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "cannot be used"));
+
+    h.Panel().temp = static_cast<int>(hp.slot);  // take HP twice
+    h.Panel().BTN_GetBooter();
+    h.Panel().BTN_GetBooter();
+    EXPECT_EQ(Stock(hp), 0);
+    EXPECT_EQ(Taken(hp), 1);
+
+    h.Panel().temp = static_cast<int>(power.slot) + DialogEnemyStory::kSlotCount;  // return power: not taken
+    h.Panel().BTN_GetBooter();
+    EXPECT_EQ(Stock(power), 0);
+    EXPECT_EQ(Taken(power), 0);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "is not in use"));
 }
 
 // --- advert pacing
