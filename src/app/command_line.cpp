@@ -47,6 +47,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     std::uint64_t seed = 0;
     auto* seedOpt = app.add_option("--seed", seed, "Seed the game's random numbers with N")->check(CLI::NonNegativeNumber);
     auto* fullscreenOpt = app.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
+    auto* touchOpt = app.add_flag("--touch-controls", o.touchControls,
+                                  "Show the on-screen fight controls even without a touch screen");
     auto* demoOpt = app.add_flag("--demo", o.demo, "Play one fight headless, the player's side on autopilot, and print it");
     auto* surveyOpt = app.add_flag("--demo-survey", o.demoSurvey,
                                    "Play many demo fights per difficulty and print how they went");
@@ -54,7 +56,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     auto* difficultyOpt = app.add_option("--difficulty", difficulty, "Demo difficulty: EASY, MEDIUM, HARD or HELL");
     auto* fightsOpt = app.add_option("--fights", o.fights, "Demo fights per difficulty in a survey (default 100)")
                           ->check(CLI::PositiveNumber);
-    for (CLI::Option* mode : {demoOpt, surveyOpt}) mode->excludes(framesOpt)->excludes(screenshotOpt)->excludes(fullscreenOpt);
+    for (CLI::Option* mode : {demoOpt, surveyOpt}) {
+        mode->excludes(framesOpt)->excludes(screenshotOpt)->excludes(fullscreenOpt)->excludes(touchOpt);
+    }
     demoOpt->excludes(surveyOpt);
     fightsOpt->needs(surveyOpt);
 

@@ -17,6 +17,7 @@ struct CommandLine {
     std::string dataDir;              ///< save directory override
     std::optional<std::uint64_t> seed;
     bool fullscreen = false;
+    bool touchControls = false;                ///< the fight's on-screen controls on any device
     bool demo = false;                         ///< play one demo fight headless and print it
     bool demoSurvey = false;                   ///< play many demo fights and print a table
     std::optional<GameDifficult> difficulty;   ///< of the demo's computer fighter

@@ -8,6 +8,7 @@
 #include "app/demo_runner.hpp"
 #include "app/game_scenes.hpp"
 #include "core/scene_index.hpp"
+#include "fighter/touch_controls.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/input/input_bindings.hpp"
@@ -17,7 +18,9 @@
 #include "platform/sdl/sdl_audio_device.hpp"
 #include "platform/sdl/sdl_backend.hpp"
 #include "platform/storage/data_directory.hpp"
+#include "platform/system/haptics.hpp"
 #include "platform/system/log.hpp"
+#include "save/data_manager.hpp"
 
 namespace aura {
 namespace {
@@ -26,13 +29,21 @@ volatile std::sig_atomic_t gStopSignal = 0;
 
 void OnStopSignal(int) { gStopSignal = 1; }
 
-/// The window, or none (with the reason in `error`) when there is no display.
-std::unique_ptr<platform::Backend> OpenWindow(const CommandLine& options, std::string& error) {
+/// The window, or none (with the reason in `error`) when there is no display. `touchScreen` tells
+/// whether the machine has a screen to touch.
+std::unique_ptr<platform::Backend> OpenWindow(const CommandLine& options, std::string& error, bool& touchScreen) {
     platform::SdlBackendOptions windowOptions;
     windowOptions.fullscreen = options.fullscreen;
     auto window = platform::SdlBackend::Create(windowOptions, &error);
     if (window) window->SetAudioDevice(platform::OpenSdlAudioDevice());
+    touchScreen = window && window->HasTouchScreen();
     return window;
+}
+
+/// The player's vibration switch governs every rumble, the hit pulses included: it may change in the
+/// settings at any time, so it is followed every frame.
+void FollowVibrationSwitch(platform::Engine& engine) {
+    if (const DataManager* data = DataManager::dataManager->Get()) engine.GetHaptics().SetEnabled(data->isVibrateOn());
 }
 
 }  // namespace
@@ -42,9 +53,10 @@ int RunGame(const CommandLine& options) {
     if (options.demo) return RunDemo(options);
 
     std::unique_ptr<platform::Backend> chosen;
+    bool touchScreen = false;
     if (!options.headless) {
         std::string error;
-        chosen = OpenWindow(options, error);
+        chosen = OpenWindow(options, error, touchScreen);
         if (!chosen && !options.frames) {
             // Nobody could watch the menus headless until the process is stopped: show a fight instead.
             std::printf("No display available (%s): playing a demo fight instead.\n", error.c_str());
@@ -67,6 +79,7 @@ int RunGame(const CommandLine& options) {
     engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
     const bool paced = !engineOptions.backend->IsHeadless() || !options.frames;
     platform::Engine engine(std::move(engineOptions));
+    TouchControls::wanted = options.touchControls || touchScreen;
 
     // The fight's named controls; the on-screen touch controls feed the same names.
     if (const auto bindings = engine.Assets().LoadText("Input/bindings")) {
@@ -82,6 +95,7 @@ int RunGame(const CommandLine& options) {
     for (long long frame = 1;; ++frame) {
         const bool last = options.frames && frame >= *options.frames;
         if (last && !options.screenshot.empty()) engine.RequestScreenshot(options.screenshot);
+        FollowVibrationSwitch(engine);
         engine.Step();
         if (last || engine.QuitRequested() || gStopSignal) break;
         if (paced) {

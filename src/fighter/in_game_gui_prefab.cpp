@@ -6,6 +6,7 @@
 #include "fighter/hub.hpp"
 #include "fighter/in_game_gui.hpp"
 #include "fighter/input_manager.hpp"
+#include "fighter/touch_controls_prefab.hpp"
 #include "fighter/ui_flash_fx.hpp"
 #include "platform/tween/transform_tweens.hpp"
 #include "platform/tween/tween_manager.hpp"
@@ -483,6 +484,8 @@ InGameGUI* CreateInGameGUI(Engine& engine, GameObject* parent) {
     BuildPauseButton(engine, hud, *gui);
     BuildGoals(engine, hud, *gui);
     BuildPushButton(engine, hud, *gui);
+    // Over the clash catcher, so that the push button takes its own taps; hidden, they let taps through.
+    CreateTouchControls(engine, hud, *gui);
     // Banners last: they cover everything else of the HUD while they show.
     gui->readyImg = BuildBanner(engine, hud, kReadyLook);
     gui->fightImg = BuildBanner(engine, hud, kFightLook);

@@ -1,8 +1,9 @@
 #pragma once
 // The fight HUD as the fight scene shows it: both fighters' panels in the top corners, the round timer
-// and the pause button between them, the story goals panel, the beam-clash tap button and the five
-// banners across the middle. Laid out on the 1280x720 reference canvas and anchored to its edges, so a
-// wider phone canvas (19.5:9 is 1560x720) only moves the panels further apart.
+// and the pause button between them, the story goals panel, the beam-clash tap button, the touch
+// controls in the bottom corners and the five banners across the middle. Laid out on the 1280x720
+// reference canvas and anchored to its edges, so a wider phone canvas (19.5:9 is 1560x720) only moves
+// the panels further apart.
 #include "core/engine_names.hpp"
 
 namespace aura {

@@ -5,6 +5,7 @@
 
 #include "core/ui_node.hpp"
 #include "menus/help_view.hpp"
+#include "menus/help_view_glyphs.hpp"
 #include "menus/menu_screen_look.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -17,45 +18,68 @@ using platform::Alignment;
 
 struct ControlLine {
     const char* action;
-    const char* keyboard;
-    const char* gamepad;
+    ControlSet controls;
 };
 
-// Follows the shipped bindings (assets/Input/bindings.json); the first line is the table's heading.
-constexpr std::array<ControlLine, 11> kLines{{
-    {"ACTION", "KEYBOARD", "GAMEPAD"},
-    {"Move and fly", "A D W S  /  Arrows", "Left stick  /  D-pad"},
-    {"Combo attack", "J", "X"},
-    {"Strong dash attack", "Left Shift", "A"},
-    {"Counter stance", "U", "Y"},
-    {"KI blast", "K", "B"},
-    {"Charge KI (hold)", "H", "LT"},
-    {"Block (hold)", "O", "RT"},
-    {"Teleport", "I", "LB"},
-    {"Surge beam", "L", "RB"},
-    {"Win a beam clash (mash)", "Space  /  Enter", "A"},
+// In the order a new player needs them. The glyphs come from the shipped bindings and the touch
+// buttons' own faces.
+constexpr std::array<ControlLine, 10> kLines{{
+    {"Move and fly", kMovement},
+    {"Combo attack", {InputManager::kAtk, {}}},
+    {"Strong dash attack", {InputManager::kDask, {}}},
+    {"Counter stance", {InputManager::kPunch, {}}},
+    {"KI blast", {InputManager::kKi, {}}},
+    {"Charge KI (hold)", {InputManager::kCharge, {}}},
+    {"Block (hold)", {InputManager::kBlock, {}}},
+    {"Teleport to the rival", {InputManager::kTeleport, {}}},
+    {"Surge beam", {InputManager::kSurgebeam, {}}},
+    {"Win a beam clash (mash)", {InputManager::kScreenTab, {}}},
 }};
-constexpr const char* kTouchNote =
-    "On a touch screen: the stick on the left moves, the buttons on the right fight. Tap fast to win a clash.";
+constexpr std::array<const char*, 4> kHeadings{"ACTION", "KEYBOARD", "GAMEPAD", "TOUCH"};
+constexpr std::array<ControlDevice, 3> kDevices{ControlDevice::Keyboard, ControlDevice::Gamepad,
+                                                ControlDevice::Touch};
 
-constexpr Vec2 kPanelSize{980.0f, 660.0f};
-constexpr float kTableTop = 108.0f;
-constexpr float kLineHeight = 32.0f;
-constexpr float kTableInset = 56.0f;
-// Column starts as fractions of the table's width.
-constexpr std::array<float, 3> kColumns{0.0f, 0.44f, 0.74f};
+constexpr Vec2 kPanelSize{1100.0f, 660.0f};
+constexpr float kTableTop = 104.0f;
+constexpr float kHeadingHeight = 32.0f;
+constexpr float kLineHeight = 40.0f;
+constexpr float kGlyphHeight = 32.0f;
+constexpr float kTableInset = 48.0f;
+constexpr float kCellPadding = 12.0f;
+// Column starts as fractions of the table's width: the keyboard's W A S D / arrows is the widest cell.
+constexpr std::array<float, 4> kColumns{0.0f, 0.27f, 0.57f, 0.775f};
 constexpr float kTableWidth = kPanelSize.x - 2.0f * kTableInset;
 constexpr Color kHeading = Color::Hex(0xffe27a);
 constexpr Color kBody = Color::Hex(0xebe8ff);
 constexpr Color kStripe = Color::Hex(0xffffff, 0.05f);
 
-void AddCell(Engine& engine, GameObject& line, const char* text, std::size_t column, bool heading) {
+/// A full-width line of the table, `top` pixels below the panel's top edge.
+GameObject& AddLine(Engine& engine, GameObject& panel, float top, float height, bool striped) {
+    platform::RectTransform* line = UiNode(engine, "Line", &panel);
+    line->anchorMin = {0, 1};
+    line->anchorMax = {1, 1};
+    line->pivot = {0.5f, 1.0f};
+    line->sizeDelta = {-2.0f * kTableInset, height};
+    line->SetAnchoredPosition({0, -top});
+    if (striped) {
+        auto* stripe = line->gameObject().AddComponent<platform::Image>();
+        stripe->color = kStripe;
+        stripe->cornerRadius = 8.0f;
+        stripe->raycastTarget = false;
+    }
+    return line->gameObject();
+}
+
+GameObject& AddCell(Engine& engine, GameObject& line, std::size_t column) {
     const float left = kColumns[column] * kTableWidth;
     const float right = column + 1 < kColumns.size() ? kColumns[column + 1] * kTableWidth : kTableWidth;
     platform::RectTransform* cell = UiNode(engine, "Cell", &line);
-    cell->StretchToParent({left + 12.0f, 0, kTableWidth - right + 8.0f, 0});
-    auto* label = AddText(cell->gameObject(), text,
-                          {.fontSize = 22, .bold = heading || column > 0, .color = heading ? kHeading : kBody},
+    cell->StretchToParent({left + kCellPadding, 0, kTableWidth - right, 0});
+    return cell->gameObject();
+}
+
+void AddWords(GameObject& cell, const char* text, bool heading) {
+    auto* label = AddText(cell, text, {.fontSize = 22, .bold = heading, .color = heading ? kHeading : kBody},
                           Alignment::Left);
     label->wrap = false;
     label->bestFit = true;
@@ -68,34 +92,21 @@ void AddCell(Engine& engine, GameObject& line, const char* text, std::size_t col
 GameObject* BuildHelpView(Engine& engine) {
     const DialogFrame frame = BuildDialogFrame(engine, "Help", "CONTROLS", kPanelSize);
     GameObject& panel = frame.content->gameObject();
-    for (std::size_t i = 0; i < kLines.size(); ++i) {
-        platform::RectTransform* line = UiNode(engine, "Line", &panel);
-        line->anchorMin = {0, 1};
-        line->anchorMax = {1, 1};
-        line->pivot = {0.5f, 1.0f};
-        line->sizeDelta = {-2.0f * kTableInset, kLineHeight};
-        line->SetAnchoredPosition({0, -(kTableTop + kLineHeight * static_cast<float>(i))});
-        if (i % 2 == 1) {
-            auto* stripe = line->gameObject().AddComponent<platform::Image>();
-            stripe->color = kStripe;
-            stripe->cornerRadius = 8.0f;
-            stripe->raycastTarget = false;
-        }
-        const ControlLine& content = kLines[i];
-        AddCell(engine, line->gameObject(), content.action, 0, i == 0);
-        AddCell(engine, line->gameObject(), content.keyboard, 1, i == 0);
-        AddCell(engine, line->gameObject(), content.gamepad, 2, i == 0);
+    const platform::InputBindings bindings = ShippedBindings(engine);
+
+    GameObject& heading = AddLine(engine, panel, kTableTop, kHeadingHeight, false);
+    for (std::size_t column = 0; column < kHeadings.size(); ++column) {
+        AddWords(AddCell(engine, heading, column), kHeadings[column], true);
     }
-    platform::RectTransform* note = UiNode(engine, "TouchNote", &panel);
-    note->anchorMin = {0, 1};
-    note->anchorMax = {1, 1};
-    note->pivot = {0.5f, 1.0f};
-    note->sizeDelta = {-2.0f * kTableInset, 2.0f * kLineHeight};
-    note->SetAnchoredPosition({0, -(kTableTop + kLineHeight * static_cast<float>(kLines.size()) + 8.0f)});
-    auto* noteText = AddText(note->gameObject(), kTouchNote, {.fontSize = 21, .color = Color::Hex(0xc9c2f2)});
-    noteText->bestFit = true;
-    noteText->minFontSize = 14;
-    noteText->maxFontSize = 21;
+    for (std::size_t i = 0; i < kLines.size(); ++i) {
+        const float top = kTableTop + kHeadingHeight + kLineHeight * static_cast<float>(i);
+        GameObject& line = AddLine(engine, panel, top, kLineHeight, i % 2 == 0);
+        AddWords(AddCell(engine, line, 0), kLines[i].action, false);
+        for (std::size_t d = 0; d < kDevices.size(); ++d) {
+            AddControlGlyphs(engine, AddCell(engine, line, d + 1), bindings, kLines[i].controls, kDevices[d], 0.0f,
+                             kGlyphHeight);
+        }
+    }
 
     const DialogButton gotIt = AddDialogButton(engine, frame, "CloseButton", "GOT IT", DialogButtonStyle::Primary, 0);
     auto* dialog = frame.root->AddComponent<HelpView>();

@@ -1,9 +1,11 @@
 #include "menus/tutorial_view_prefab.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "core/ui_node.hpp"
+#include "menus/help_view_glyphs.hpp"
 #include "menus/menu_screen_look.hpp"
 #include "menus/tutorial_view.hpp"
 #include "platform/ui/image.hpp"
@@ -14,49 +16,59 @@ namespace {
 
 using platform::Alignment;
 
-struct ControlRow {
-    const char* keys;    ///< what to press: keyboard / pad / touch
-    const char* action;  ///< what it does
+/// Which devices a lesson line shows, as a mask of ControlDevice bits.
+constexpr unsigned Bit(ControlDevice device) { return 1u << static_cast<unsigned>(device); }
+constexpr unsigned kKeys = Bit(ControlDevice::Keyboard);
+constexpr unsigned kPad = Bit(ControlDevice::Gamepad);
+constexpr unsigned kTouch = Bit(ControlDevice::Touch);
+constexpr unsigned kEveryDevice = kKeys | kPad | kTouch;
+
+/// One line of a page: the glyphs of `controls` on `devices`, or, without controls, `caption` on a cap.
+struct Lesson {
+    const char* action = nullptr;  ///< what it does; none: the line is unused
+    ControlSet controls{};
+    unsigned devices = 0;
+    const char* caption = "";
 };
 
 struct Page {
     const char* title;
-    std::array<ControlRow, 3> rows;
+    std::array<Lesson, 3> lines;
     const char* note;
 };
 
-// The lessons, in page order. Keys follow the shipped bindings (docs/controls.md); on a phone the same
-// actions sit on the on-screen stick and buttons.
+// The lessons, in page order. The glyphs follow the shipped bindings and the touch buttons' faces.
 constexpr std::array<Page, 6> kPages{{
     {"MOVE AND FLY",
-     {{{"A D  /  \u2190 \u2192", "Move left and right"},
-       {"W S  /  \u2191 \u2193", "Fly up, drop back down"},
-       {"LEFT STICK", "The same on a gamepad or the touch stick"}}},
+     {{{"Move left and right, fly up and drop back down", kMovement, kKeys},
+       {"The same on a gamepad's stick or d-pad", kMovement, kPad},
+       {"On a touch screen: the stick in the bottom-left corner", kMovement, kTouch}}},
      "A rival who cannot reach you cannot hurt you. Keep moving and pick your moment."},
     {"STRIKE",
-     {{{"J", "Melee: tap up to four times for a full combo"},
-       {"LEFT SHIFT", "Strong dash attack across the stage"},
-       {"X  /  A", "The same two on a gamepad"}}},
+     {{{"Melee: tap up to four times for a full combo", {InputManager::kAtk, {}}, kEveryDevice},
+       {"Strong dash attack across the stage", {InputManager::kDask, {}}, kEveryDevice},
+       {}}},
      "The last hit of a combo sends the rival flying. Chase them down before they recover."},
     {"KI ENERGY",
-     {{{"H  (hold)", "Charge the KI gauge"},
-       {"K", "Fire a KI blast"},
-       {"LT  /  B", "Charge and blast on a gamepad"}}},
+     {{{"Hold to charge the KI gauge; charge on a full gauge to transform", {InputManager::kCharge, {}},
+        kEveryDevice},
+       {"Fire a KI blast", {InputManager::kKi, {}}, kEveryDevice},
+       {}}},
      "Blasts, teleports and the beam all spend KI. Charging leaves you open, so back off first."},
     {"DEFEND AND EVADE",
-     {{{"O  (hold)", "Block: take far less damage"},
-       {"U", "Counter stance: strike back when hit"},
-       {"I", "Teleport straight to your rival"}}},
+     {{{"Hold to block: take far less damage", {InputManager::kBlock, {}}, kEveryDevice},
+       {"Counter stance: strike back when hit", {InputManager::kPunch, {}}, kEveryDevice},
+       {"Teleport straight to your rival", {InputManager::kTeleport, {}}, kEveryDevice}}},
      "Read the rival's attack: block the combo, counter the lunge, teleport in when they charge."},
     {"SURGE BEAM",
-     {{{"L", "Charge and release the surge beam"},
-       {"SPACE  /  ENTER", "Mash when two beams meet"},
-       {"TAP THE SCREEN", "Mash on a phone"}}},
+     {{{"Charge and release the surge beam", {InputManager::kSurgebeam, {}}, kEveryDevice},
+       {"Mash when two beams meet", {InputManager::kScreenTab, {}}, kKeys | kPad},
+       {"On a touch screen: tap PUSH, or anywhere, as fast as you can", {InputManager::kScreenTab, {}}, kTouch}}},
      "When beams clash, the faster masher pushes theirs through. Fill your KI before you fire."},
     {"GAME MODES",
-     {{{"STORY", "Climb the map and beat every chapter boss"},
-       {"VERSUS", "Choose both fighters for a single fight"},
-       {"SURVIVAL", "One health bar against rival after rival"}}},
+     {{{"Climb the map and beat every chapter boss", {}, 0, "STORY"},
+       {"Choose both fighters for a single fight", {}, 0, "VERSUS"},
+       {"One health bar against rival after rival", {}, 0, "SURVIVAL"}}},
      "TRAINING: a rival who never fights back, and nobody loses health. Wins pay zeni to unlock heroes."},
 }};
 
@@ -68,21 +80,27 @@ constexpr Color kPanelBorder = Color::Hex(0x8a7bff);
 constexpr Color kGold = Color::Hex(0xffe27a);
 constexpr Color kInk = Color::Hex(0x1a0f3a);
 constexpr Color kBody = Color::Hex(0xebe8ff);
+constexpr Color kDivider = Color::Hex(0x8a7bff, 0.55f);
 
 constexpr float kRowTop = 116.0f;
 constexpr float kRowStep = 82.0f;
-constexpr Vec2 kCapSize{270.0f, 60.0f};
-constexpr float kCapLeft = 56.0f;
-constexpr float kActionLeft = kCapLeft + kCapSize.x + 28.0f;
+constexpr float kRowHeight = 60.0f;
+constexpr float kLeft = 48.0f;
+constexpr Vec2 kCapSize{270.0f, kRowHeight};
+/// The glyphs of one line: wide enough for SPACE / ENTER, a face button and PUSH side by side.
+constexpr float kStripWidth = 372.0f;
+constexpr float kGlyphHeight = 40.0f;
+/// Between two devices' glyphs, a faint upright line.
+constexpr float kDeviceGap = 26.0f;
+constexpr float kActionLeft = kLeft + kStripWidth + 20.0f;
 constexpr Color kCapTop = Color::Hex(0xf4f1ff);
 constexpr Color kCapBottom = Color::Hex(0xbdb6e6);
 
 constexpr float kArrowX = 522.0f;
 constexpr float kArrowSize = 84.0f;
 
-void AddControlRow(Engine& engine, GameObject& page, const ControlRow& row, float top) {
-    platform::RectTransform* cap =
-        UiNodeAt(engine, "Keys", &page, Alignment::TopLeft, {kCapLeft, -top}, kCapSize);
+void AddCaption(Engine& engine, GameObject& line, const char* caption) {
+    platform::RectTransform* cap = UiNodeAt(engine, "Keys", &line, Alignment::Left, {}, kCapSize);
     auto* capImage = cap->gameObject().AddComponent<platform::Image>();
     capImage->cornerRadius = 12.0f;
     capImage->gradient = true;
@@ -95,25 +113,55 @@ void AddControlRow(Engine& engine, GameObject& page, const ControlRow& row, floa
     capImage->raycastTarget = false;
     platform::RectTransform* keysRect = UiNode(engine, "Label", &cap->gameObject());
     keysRect->StretchToParent({10, 2, 10, 2});
-    auto* keys = AddText(keysRect->gameObject(), row.keys, {.fontSize = 26, .bold = true, .color = kInk});
+    auto* keys = AddText(keysRect->gameObject(), caption, {.fontSize = 26, .bold = true, .color = kInk});
     keys->wrap = false;
     keys->bestFit = true;
     keys->minFontSize = 14;
     keys->maxFontSize = 26;
+}
+
+/// The glyphs of every device the lesson names, left to right with a faint line between devices.
+void AddGlyphs(Engine& engine, GameObject& line, const Lesson& lesson, const platform::InputBindings& bindings) {
+    float x = 0.0f;
+    for (const ControlDevice device : {ControlDevice::Keyboard, ControlDevice::Gamepad, ControlDevice::Touch}) {
+        if ((lesson.devices & Bit(device)) == 0) continue;
+        if (x > 0.0f) {
+            auto* divider = UiNodeAt(engine, "Between", &line, Alignment::Left, {x + kDeviceGap * 0.5f - 1.0f, 0.0f},
+                                     {2.0f, kGlyphHeight * 0.8f})
+                                ->gameObject()
+                                .AddComponent<platform::Image>();
+            divider->color = kDivider;
+            divider->raycastTarget = false;
+            x += kDeviceGap;
+        }
+        x = AddControlGlyphs(engine, line, bindings, lesson.controls, device, x, kGlyphHeight);
+    }
+}
+
+void AddLesson(Engine& engine, GameObject& page, const Lesson& lesson, const platform::InputBindings& bindings,
+               float top) {
+    GameObject& line = UiNodeAt(engine, "Line", &page, Alignment::TopLeft, {kLeft, -top}, {kStripWidth, kRowHeight})
+                           ->gameObject();
+    if (lesson.devices == 0) {
+        AddCaption(engine, line, lesson.caption);
+    } else {
+        AddGlyphs(engine, line, lesson, bindings);
+    }
 
     platform::RectTransform* action = UiNode(engine, "Action", &page);
     action->anchorMin = {0, 1};
     action->anchorMax = {1, 1};
     action->pivot = {0, 1};
-    action->sizeDelta = {-(kActionLeft + 48.0f), kCapSize.y};
+    action->sizeDelta = {-(kActionLeft + kLeft), kRowHeight};
     action->SetAnchoredPosition({kActionLeft, -top});
-    auto* text = AddText(action->gameObject(), row.action, {.fontSize = 26, .color = kBody}, Alignment::Left);
+    auto* text = AddText(action->gameObject(), lesson.action, {.fontSize = 24, .color = kBody}, Alignment::Left);
     text->bestFit = true;
     text->minFontSize = 16;
-    text->maxFontSize = 26;
+    text->maxFontSize = 24;
 }
 
-GameObject* AddPage(Engine& engine, GameObject& screen, const Page& content, int number) {
+GameObject* AddPage(Engine& engine, GameObject& screen, const Page& content, int number,
+                    const platform::InputBindings& bindings) {
     platform::RectTransform* rect =
         UiNodeAt(engine, "Step" + std::to_string(number), &screen, Alignment::Center, {0, kContentY}, kPanelSize);
     GameObject& page = rect->gameObject();
@@ -135,11 +183,17 @@ GameObject* AddPage(Engine& engine, GameObject& screen, const Page& content, int
     auto* divider = UiNodeAt(engine, "Divider", &page, Alignment::Top, {0, -94}, {784, 3})
                         ->gameObject()
                         .AddComponent<platform::Image>();
-    divider->color = Color::Hex(0x8a7bff, 0.55f);
+    divider->color = kDivider;
     divider->raycastTarget = false;
 
-    for (std::size_t i = 0; i < content.rows.size(); ++i) {
-        AddControlRow(engine, page, content.rows[i], kRowTop + kRowStep * static_cast<float>(i));
+    // A page of fewer lines keeps them together in the middle of the room for three.
+    const auto used = static_cast<std::size_t>(std::count_if(content.lines.begin(), content.lines.end(),
+                                                             [](const Lesson& l) { return l.action != nullptr; }));
+    float top = kRowTop + kRowStep * static_cast<float>(content.lines.size() - used) * 0.5f;
+    for (const Lesson& lesson : content.lines) {
+        if (lesson.action == nullptr) continue;
+        AddLesson(engine, page, lesson, bindings, top);
+        top += kRowStep;
     }
 
     platform::RectTransform* note = UiNode(engine, "Note", &page);
@@ -164,8 +218,9 @@ GameObject* BuildTutorialView(Engine& engine) {
     auto* view = screen->AddComponent<TutorialView>();
     BindClick(*back, *view, &TutorialView::OnBack);
 
+    const platform::InputBindings bindings = ShippedBindings(engine);
     for (std::size_t i = 0; i < kPages.size(); ++i) {
-        view->tutorialStep.emplace_back(AddPage(engine, *screen, kPages[i], static_cast<int>(i) + 1));
+        view->tutorialStep.emplace_back(AddPage(engine, *screen, kPages[i], static_cast<int>(i) + 1, bindings));
     }
     const MenuButton previous = AddMenuButton(engine, *screen, "PreButton", "", MenuButtonStyle::Round,
                                               Alignment::Center, {-kArrowX, kContentY}, {kArrowSize, kArrowSize},

@@ -27,12 +27,31 @@ TEST(CommandLineTest, DefaultsWhenNothingIsGiven) {
     EXPECT_FALSE(r.options.frames);
     EXPECT_FALSE(r.options.seed);
     EXPECT_TRUE(r.options.screenshot.empty());
+    EXPECT_FALSE(r.options.touchControls) << "touch controls follow the device unless asked for";
+}
+
+TEST(CommandLineTest, TouchControlsGoWithAWindowOrAScreenshotButNotTheDemos) {
+    const ParseResult windowed = ParseCommandLine({"--touch-controls"});
+    ASSERT_EQ(windowed.action, Action::Run) << windowed.text;
+    EXPECT_TRUE(windowed.options.touchControls);
+    const ParseResult pictured =
+        ParseCommandLine({"--headless", "--frames", "200", "--screenshot", "fight.png", "--touch-controls"});
+    ASSERT_EQ(pictured.action, Action::Run) << pictured.text;
+    EXPECT_TRUE(pictured.options.touchControls);
+    EXPECT_EQ(pictured.options.frames, 200);
+
+    for (const char* demo : {"--demo", "--demo-survey"}) {
+        const ParseResult r = ParseCommandLine({demo, "--touch-controls"});
+        EXPECT_EQ(r.action, Action::Fail) << demo << ": a demo has no screen to touch";
+        EXPECT_EQ(r.text.find('\n'), std::string::npos) << r.text;
+    }
 }
 
 TEST(CommandLineTest, HelpListsTheOptions) {
     const ParseResult r = ParseCommandLine({"--help"});
     ASSERT_EQ(r.action, Action::ShowHelp);
-    for (const char* option : {"--headless", "--frames", "--screenshot", "--data-dir", "--seed", "--fullscreen"}) {
+    for (const char* option :
+         {"--headless", "--frames", "--screenshot", "--data-dir", "--seed", "--fullscreen", "--touch-controls"}) {
         EXPECT_NE(r.text.find(option), std::string::npos) << option;
     }
 }

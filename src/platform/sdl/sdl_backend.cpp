@@ -114,6 +114,13 @@ void SdlBackend::Present() { SDL_RenderPresent(sdlRenderer_); }
 
 bool SdlBackend::HasGamepad() const { return !gamepads_->Empty(); }
 
+bool SdlBackend::HasTouchScreen() const {
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+    }
+    return false;
+}
+
 void SdlBackend::Rumble(float lowFrequency, float highFrequency, int milliseconds) {
     gamepads_->Rumble(lowFrequency, highFrequency, milliseconds);
 }

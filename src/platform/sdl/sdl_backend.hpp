@@ -44,6 +44,10 @@ public:
     void Present() override;
     AudioDevice* Audio() override { return audio_.get(); }
     bool HasGamepad() const override;
+    /// A touch screen is attached (a phone's, or a desktop's touch monitor); touch pads do not count.
+    /// The game shows its on-screen fight controls on such a machine.
+    bool HasTouchScreen() const;
+    /// See SdlGamepads::Rumble: a request of no length (a haptics cancel) stops the rumble.
     void Rumble(float lowFrequency, float highFrequency, int milliseconds) override;
     bool OpenUrl(std::string_view url) override;
     double MonotonicSeconds() const override;

@@ -47,9 +47,14 @@ bool SdlGamepads::Close(SDL_JoystickID instanceId) {
 }
 
 void SdlGamepads::Rumble(float lowFrequency, float highFrequency, int milliseconds) {
-    if (milliseconds <= 0) return;
+    // A request with no length is how a cancel arrives; a long vibration must not run on after it.
+    const bool stop = milliseconds <= 0;
     for (SDL_GameController* pad : pads_) {
         if (SDL_GameControllerHasRumble(pad) != SDL_TRUE) continue;
+        if (stop) {
+            SDL_GameControllerRumble(pad, 0, 0, 0);
+            continue;
+        }
         SDL_GameControllerRumble(pad, MotorStrength(lowFrequency), MotorStrength(highFrequency),
                                  static_cast<Uint32>(milliseconds));
         return;

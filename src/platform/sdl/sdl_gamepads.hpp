@@ -22,7 +22,8 @@ public:
     /// when it is not one of ours.
     bool Close(SDL_JoystickID instanceId);
     bool Empty() const { return pads_.empty(); }
-    /// Rumbles the first open controller that can; strengths 0..1. SDL stops it after `milliseconds`.
+    /// Rumbles the first open controller that can; strengths 0..1. SDL stops it after `milliseconds`,
+    /// or at the next request, which replaces it. `milliseconds` <= 0 stops every controller's rumble.
     void Rumble(float lowFrequency, float highFrequency, int milliseconds);
 
 private:
