@@ -1,7 +1,7 @@
 #pragma once
 // The moves the screens around a fight share: their sounds and music, the interstitial advert shown on
-// the way out, leaving the fight for the menus or for the story map, and the booster flags a replay
-// clears. Each acts on the current engine and the managers reached through I(); none fails loudly:
+// the way out, leaving the fight for the menus or for the story map, and the booster flags a replay or
+// the way out clears. Each acts on the current engine and the managers reached through I(); none fails loudly:
 // a missing fight controller or loading panel is logged and the way out still happens.
 #include <string_view>
 
@@ -14,7 +14,7 @@ namespace aura {
 inline constexpr std::string_view kLevelStoryKey = "LEVELSTORY";
 /// 1 after a revive; the HUD then skips the story goals panel of the restarted opening.
 inline constexpr std::string_view kOnReplayKey = "ONREPLAY";
-/// The boosters taken for the fight (1 each when taken); a replay clears them.
+/// The boosters taken for the fight (1 each when taken); a replay or leaving the fight clears them.
 inline constexpr std::string_view kBoosterKeys[] = {"UPPOWER", "UPHP", "UPKI"};
 
 /// The interface sound through AudioManager::I(), which obeys the sound switch.

@@ -52,6 +52,8 @@ void PauseView::OnExit() {
     PlayScreenSound(MenuSoundIndex::BACK);
     engine().SetTimeScale(1.0f);
     ShowInterstitialIfReady();
+    // A match given up has spent its boosters as well.
+    ClearBoosters();
     if (IsStoryMode()) {
         LeaveForStoryMap();
     } else {

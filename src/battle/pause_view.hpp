@@ -17,10 +17,10 @@ public:
     /// Click sound; back to the empty view; the Help dialog (the time scale stays 0 until it closes).
     /// A scene whose dialog pool holds no Help dialog resumes the fight instead (logged).
     void OnHelp();
-    /// Back sound; time scale 1; an interstitial advert when one is ready. Outside story mode the match
-    /// ends and, once the empty view is in, the main scene loads behind the loading panel (the mode
-    /// select opens). In story mode the "LevelStory" scene loads and story mode is marked. Then the
-    /// menus' music.
+    /// Back sound; time scale 1; an interstitial advert when one is ready; the boosters are spent
+    /// (cleared). Outside story mode the match ends and, once the empty view is in, the main scene
+    /// loads behind the loading panel (the mode select opens). In story mode the "LevelStory" scene
+    /// loads and story mode is marked. Then the menus' music.
     void OnExit();
 };
 

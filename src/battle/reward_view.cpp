@@ -225,8 +225,10 @@ void RewardView::CountTasks() {
 }
 
 Routine RewardView::ShowStars() {
+    // Read now: leaving the screen within the delay spends the boosters and clears their flags.
+    const bool noBooster = NoBoosterTaken();
     co_await WaitForSeconds(kStarDelaySeconds);
-    Show(StarBooster, NoBoosterTaken());
+    Show(StarBooster, noBooster);
     Show(star80hp, *InGameManager::star80hp);
     Show(star3minute, *InGameGUI::star3minute);
 }
@@ -240,6 +242,9 @@ bool RewardView::BeginExit() {
 }
 
 void RewardView::LeaveForMenus() {
+    // The boosters were spent on the fight just ended; a later fight with no booster offer before it
+    // (training) must not get them for free.
+    ClearBoosters();
     if (IsStoryMode()) {
         LeaveForStoryMap();
     } else {

@@ -70,8 +70,9 @@ public:
     /// Works out the result and its amounts, writes the lines, shows the column's buttons, counts the
     /// daily mission of the mode and, for a fight that counts, the task counters; then saves.
     void Setup(ViewParamsPtr viewParams) override;
-    /// Pays Total(), then leaves: outside story mode the match ends and the main scene opens on the
-    /// mode select; in story mode the story map's scene loads. The menus' music.
+    /// Pays Total(), then leaves: the boosters are spent (cleared); outside story mode the match ends
+    /// and the main scene opens on the mode select; in story mode the story map's scene loads. The
+    /// menus' music.
     void OnClaim();
     /// As OnClaim without the payment.
     void OnMainMenu();
