@@ -20,7 +20,11 @@ void ChargeGlowFx::Build(FxMesh& mesh, float t) {
                     Tinted(glow, 0.0f));
     }
     const float r = radius * grow * pulse;
-    mesh.Disc({}, Vec2{r * 2.4f, r * 2.4f}, Tinted(glow, 0.4f), Tinted(clear));
+    // A coloured body under the light keeps the charge its colour on a bright stage.
+    mesh.SetLayer(FxMesh::Layer::Solid);
+    mesh.Disc({}, Vec2{r * 1.7f, r * 1.7f}, Tinted(glow, 0.75f), Tinted(clear));
+    mesh.SetLayer(FxMesh::Layer::Glow);
+    mesh.Disc({}, Vec2{r * 2.4f, r * 2.4f}, Tinted(glow, 0.3f), Tinted(clear));
     mesh.Ring({}, Vec2{r * 1.2f, r * 1.2f}, Vec2{r * 1.5f, r * 1.5f}, Tinted(glow, 0.6f), Tinted(clear));
     mesh.Disc({}, Vec2{r, r}, Tinted(Color::White()), Tinted(glow, 0.7f));
 }

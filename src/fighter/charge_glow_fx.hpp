@@ -1,6 +1,7 @@
 #pragma once
 // The beam's gathering glow at the hands: motes drawn in from all round towards a pulsing core that
-// swells over the charge. Loops until the state takes it back at launch.
+// swells over the charge, over a coloured body drawn alpha-blended so it keeps its colour on a bright
+// stage. Loops until the state takes it back at launch.
 #include "fighter/effect_visual.hpp"
 
 namespace aura {

@@ -6,6 +6,7 @@
 #include "data/animation_index.hpp"
 #include "fighter/base_character.hpp"
 #include "fighter/fighter_move_controller_2d.hpp"
+#include "fighter/player_move_fx.hpp"
 
 namespace aura {
 
@@ -30,6 +31,7 @@ void DashRun::AdvanceDash(BaseCharacter& fighter) {
     if (!isAtk && _runStateTime > stateData.waitTime && op && mover) {
         const Vec3 opPos = op->transform().Position();
         const Vec2 o = mover->CalDashPosition(opPos.xy());
+        PlayerMoveFx::LeaveAfterImage(fighter);
         fighter.transform().SetPosition(Vec3{opPos.x + o.x, opPos.y + o.y, opPos.z});
         fighter.UpdateFacingEnemy();
         std::string_view strike = AnimationIndex::TELEPORT_ATK_FORWARD;

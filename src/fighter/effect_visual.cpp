@@ -2,9 +2,22 @@
 
 #include <cmath>
 
-#include "platform/system/random_source.hpp"
-
 namespace aura {
+
+platform::EngineStatic<std::uint32_t> EffectVisual::runs_{0};
+
+namespace {
+
+/// Spreads consecutive run numbers over the whole seed range.
+std::uint32_t SeedOf(std::uint32_t run) {
+    std::uint32_t h = run * 0x9E3779B9u + 0x7F4A7C15u;
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    return h;
+}
+
+}  // namespace
 
 float EffectVisual::Progress() const {
     if (duration <= 0.0f) return 1.0f;
@@ -14,7 +27,7 @@ float EffectVisual::Progress() const {
 
 void EffectVisual::Restart() {
     age_ = 0.0f;
-    seed_ = static_cast<std::uint32_t>(engine().Random().NextUInt64());
+    seed_ = SeedOf((*runs_)++);
 }
 
 Color EffectVisual::Tinted(Color c, float alpha) const {

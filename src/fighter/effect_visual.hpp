@@ -6,6 +6,7 @@
 
 #include "core/engine_names.hpp"
 #include "fighter/fx_mesh.hpp"
+#include "platform/core/engine_statics.hpp"
 #include "platform/render/drawable.hpp"
 
 namespace aura {
@@ -25,7 +26,9 @@ public:
     /// 0..1 through the current run.
     float Progress() const;
     bool Finished() const { return !loop && age_ >= duration; }
-    /// Back to the first frame with a new scatter seed. Called when spawned and when first enabled.
+    /// Back to the first frame with a new scatter seed. Called when spawned and when first enabled. The
+    /// seeds follow their own sequence, restarted with each engine: an effect never draws on the
+    /// engine's random source, so how many sparks a fight shows cannot change what its fighters decide.
     void Restart();
     /// Moves the clock on by `seconds` (tests and the effect gallery pick a moment this way).
     void Advance(float seconds) { age_ += seconds; }
@@ -48,6 +51,8 @@ protected:
     void OnSpawned() override { Restart(); }
 
 private:
+    static platform::EngineStatic<std::uint32_t> runs_;
+
     FxMesh mesh_;
     float age_ = 0.0f;
     std::uint32_t seed_ = 1;

@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "fighter/auto_destroy_fx.hpp"
+#include "fighter/beam_clash_fx.hpp"
 #include "fighter/beam_part_fx.hpp"
 #include "fighter/beam_visual.hpp"
 #include "fighter/charge_glow_fx.hpp"
 #include "fighter/dust_fx.hpp"
 #include "fighter/effect_pool.hpp"
+#include "fighter/fighter_effect_spam.hpp"
 #include "fighter/ghost_image_fx.hpp"
 #include "fighter/ground_charge_fx.hpp"
 #include "fighter/impact_flash_fx.hpp"
@@ -64,40 +66,55 @@ Visual* AddOneShot(GameObject& object, int sortingOrder, float duration) {
     return visual;
 }
 
+/// A child of `object` half a standard body below it: where the feet are when `object` is placed at the
+/// middle of the body, as the fighter's spawner places its body-space effects.
+GameObject& Feet(GameObject& object) {
+    GameObject* feet = object.engine().CreateGameObject("feet", &object);
+    feet->transform().localPosition = {0.0f, -FighterEffectSpam::kStandardBodyHeight * 0.5f, 0.0f};
+    return *feet;
+}
+
 GameObject* Flash(Engine& engine, std::string_view name, float duration, const ImpactFlashStyle& style) {
     GameObject* object = engine.CreateGameObject(std::string(name));
     AddOneShot<ImpactFlashFx>(*object, kSparkOrder, duration)->style = style;
     return object;
 }
 
+// A light hit is a quick white star with a few sparks; a heavy one adds a flash, a bigger star on an
+// orange rim, a shock ring and sparks thrown wide that fall, and lasts nearly twice as long.
 GameObject* HitSmall(Engine& engine) {
     return Flash(engine, FightEffect::HIT_SMALL, 0.22f,
-                 {.coreRadius = 7.0f, .spikeCount = 7, .spikeLength = 18.0f, .spikeHalfWidth = 2.2f,
-                  .sparkCount = 5, .sparkTravel = 22.0f});
+                 {.coreRadius = 6.0f, .flashRadius = 12.0f, .starPoints = 5, .starRadius = 10.0f, .spikeCount = 6,
+                  .spikeLength = 16.0f, .spikeHalfWidth = 2.0f, .sparkCount = 5, .sparkTravel = 20.0f,
+                  .sparkFall = 4.0f, .edge = Color::Hex(0xFFD25A)});
 }
 
 GameObject* HitBig(Engine& engine) {
     return Flash(engine, FightEffect::HIT_BIG, 0.4f,
-                 {.coreRadius = 13.0f, .spikeCount = 12, .spikeLength = 40.0f, .spikeHalfWidth = 3.5f,
-                  .ringRadius = 42.0f, .sparkCount = 10, .sparkTravel = 48.0f, .edge = Color::Hex(0xFF8A30)});
+                 {.coreRadius = 11.0f, .flashRadius = 30.0f, .starPoints = 8, .starRadius = 22.0f, .spikeCount = 12,
+                  .spikeLength = 42.0f, .spikeHalfWidth = 3.5f, .ringRadius = 44.0f, .sparkCount = 12,
+                  .sparkTravel = 50.0f, .sparkFall = 18.0f, .edge = Color::Hex(0xFF7A26)});
 }
 
 GameObject* Counter(Engine& engine) {
     return Flash(engine, FightEffect::COUNTER, 0.45f,
-                 {.coreRadius = 12.0f, .spikeCount = 16, .spikeLength = 46.0f, .spikeHalfWidth = 1.8f,
-                  .ringRadius = 50.0f, .sparkCount = 6, .sparkTravel = 40.0f, .edge = kCounterGold});
+                 {.coreRadius = 12.0f, .flashRadius = 34.0f, .starPoints = 12, .starRadius = 24.0f, .spikeCount = 16,
+                  .spikeLength = 46.0f, .spikeHalfWidth = 1.8f, .ringRadius = 50.0f, .sparkCount = 8,
+                  .sparkTravel = 40.0f, .sparkFall = 10.0f, .edge = kCounterGold});
 }
 
+// The guard reads as a shield that took the blow: a hexagon pops up, and sparks glance off it.
 GameObject* Block(Engine& engine) {
-    return Flash(engine, FightEffect::BLOCK, 0.25f,
-                 {.coreRadius = 8.0f, .spikeCount = 6, .spikeLength = 14.0f, .spikeHalfWidth = 1.6f,
-                  .ringRadius = 20.0f, .sparkCount = 8, .sparkTravel = 26.0f, .edge = Color::Hex(0x7FD8FF)});
+    return Flash(engine, FightEffect::BLOCK, 0.28f,
+                 {.coreRadius = 6.0f, .flashRadius = 14.0f, .spikeCount = 5, .spikeLength = 12.0f,
+                  .spikeHalfWidth = 1.6f, .sparkCount = 8, .sparkTravel = 28.0f, .sparkFall = 8.0f,
+                  .shieldRadius = 20.0f, .hot = Color::Hex(0xE8FBFF), .edge = Color::Hex(0x5CC8FF)});
 }
 
 GameObject* HandFlash(Engine& engine) {
     return Flash(engine, FightEffect::HAND_FLASH, 0.18f,
-                 {.coreRadius = 8.0f, .spikeCount = 6, .spikeLength = 16.0f, .spikeHalfWidth = 2.4f,
-                  .ringRadius = 14.0f, .edge = kKiBlue});
+                 {.coreRadius = 8.0f, .flashRadius = 16.0f, .spikeCount = 6, .spikeLength = 16.0f,
+                  .spikeHalfWidth = 2.4f, .ringRadius = 14.0f, .edge = kKiBlue});
 }
 
 GameObject* Blast(Engine& engine, std::string_view name, Color glow) {
@@ -133,6 +150,9 @@ GameObject* BeamPieces(Engine& engine, std::string_view name, const BeamLook& lo
 
 GameObject* Beam(Engine& engine) {
     GameObject* object = BeamPieces(engine, FightEffect::BEAM, kChargedBeam);
+    // Only charged beams struggle against each other.
+    GameObject* clash = engine.CreateGameObject(std::string(BeamClashFx::kChildName), object);
+    AddVisual<BeamClashFx>(*clash, kSkillOrder + 2, 0.5f, true);
     auto* beam = object->AddComponent<BeamVisual>();
     beam->SetLength(beam->MinLength(), 0.0f);
     return object;
@@ -146,14 +166,18 @@ GameObject* Charge(Engine& engine) {
     return object;
 }
 
-GameObject* Aura(Engine& engine, std::string_view name, bool electric) {
-    GameObject* object = engine.CreateGameObject(std::string(name));
-    AddVisual<KiAuraFx>(*object, kAuraOrder, 1.0f, true)->electric = electric;
+// The charge aura is shown at the feet; the super aura is attached at the middle of the body and drawn
+// from the feet below it.
+GameObject* KiAura(Engine& engine) {
+    GameObject* object = engine.CreateGameObject(std::string(FightEffect::AURA));
+    AddVisual<KiAuraFx>(*object, kAuraOrder, 1.0f, true);
     return object;
 }
-
-GameObject* KiAura(Engine& engine) { return Aura(engine, FightEffect::AURA, false); }
-GameObject* SuperAura(Engine& engine) { return Aura(engine, FightEffect::SUPER_AURA, true); }
+GameObject* SuperAura(Engine& engine) {
+    GameObject* object = engine.CreateGameObject(std::string(FightEffect::SUPER_AURA));
+    AddVisual<KiAuraFx>(Feet(*object), kAuraOrder, 1.0f, true)->electric = true;
+    return object;
+}
 
 GameObject* Transform(Engine& engine) {
     GameObject* object = engine.CreateGameObject(std::string(FightEffect::TRANSFORM));
@@ -161,9 +185,11 @@ GameObject* Transform(Engine& engine) {
     return object;
 }
 
+/// Ground light and lifting rocks lie at the feet; the spawner places them at the middle of the body.
 GameObject* GroundCharge(Engine& engine, std::string_view name, GroundChargeLook look) {
     GameObject* object = engine.CreateGameObject(std::string(name));
-    AddVisual<GroundChargeFx>(*object, look == GroundChargeLook::GlowPool ? kGroundOrder : kDustOrder, 1.0f, true)
+    AddVisual<GroundChargeFx>(Feet(*object), look == GroundChargeLook::GlowPool ? kGroundOrder : kDustOrder, 1.0f,
+                              true)
         ->look = look;
     return object;
 }
@@ -175,26 +201,32 @@ GameObject* ChargeGround2(Engine& engine) {
     return GroundCharge(engine, FightEffect::CHARGE_GROUND_2, GroundChargeLook::Lift);
 }
 
+/// Dust is drawn at the feet; the spawner places it at the middle of the body.
 GameObject* Dust(Engine& engine, std::string_view name, float duration, const DustStyle& style) {
     GameObject* object = engine.CreateGameObject(std::string(name));
-    AddOneShot<DustFx>(*object, kDustOrder, duration)->style = style;
+    AddVisual<DustFx>(Feet(*object), kDustOrder, duration, false)->style = style;
+    object->AddComponent<AutoDestroyFX>()->lifeTime = duration;
     return object;
 }
 
 GameObject* JumpDust(Engine& engine) {
-    return Dust(engine, FightEffect::JUMP_DUST, 0.45f, {.puffCount = 6, .spread = 8.0f, .drift = 22.0f, .rise = 6.0f});
+    return Dust(engine, FightEffect::JUMP_DUST, 0.45f,
+                {.puffCount = 6, .spread = 8.0f, .drift = 22.0f, .rise = 6.0f, .groundRingRadius = 20.0f});
 }
 GameObject* MoveDust(Engine& engine) {
     return Dust(engine, FightEffect::MOVE_DUST, 0.4f,
                 {.puffCount = 4, .spread = 6.0f, .drift = 30.0f, .bothWays = false, .rise = 8.0f, .puffRadius = 6.0f});
 }
+// A landing hugs the ground and rolls out both ways with a little grit; a body crashing down throws far more.
 GameObject* LandingSmoke(Engine& engine) {
     return Dust(engine, FightEffect::LANDING_SMOKE, 0.6f,
-                {.puffCount = 10, .spread = 14.0f, .drift = 40.0f, .rise = 8.0f, .puffRadius = 9.0f, .growth = 2.0f});
+                {.puffCount = 10, .spread = 14.0f, .drift = 40.0f, .rise = 5.0f, .puffRadius = 9.0f, .growth = 2.0f,
+                 .groundRingRadius = 44.0f, .gritCount = 5, .gritThrow = 14.0f});
 }
 GameObject* GroundSmash(Engine& engine) {
     return Dust(engine, FightEffect::GROUND_SMASH, 0.8f,
-                {.puffCount = 14, .spread = 20.0f, .drift = 70.0f, .rise = 16.0f, .puffRadius = 12.0f, .growth = 2.2f});
+                {.puffCount = 14, .spread = 20.0f, .drift = 70.0f, .rise = 16.0f, .puffRadius = 12.0f, .growth = 2.2f,
+                 .groundRingRadius = 72.0f, .gritCount = 10, .gritThrow = 36.0f});
 }
 
 GameObject* Ghost(Engine& engine) {

@@ -1,6 +1,10 @@
 #pragma once
 // The fight's effect templates: their names, how each is built and how many copies the pool keeps
-// ready. Every template is a procedural drawing sized for fighters about 60 units tall.
+// ready. Every template is a procedural drawing sized for fighters about 60 units tall. The effects of
+// the feet and the ground (dust and smoke, the ground charge light and rocks, the super aura attached to
+// the body) are placed by the fighter's spawner in body space, whose origin is the middle of the body:
+// they draw half a standard body lower, at the feet. The charge and transformation auras are placed at
+// the feet already and draw from their origin.
 //
 // Set-up: the fight controller calls RegisterFightEffects once when it builds the fight scene,
 // before the fighters initialise their effect spawners. The skills live above the visuals: pass

@@ -15,17 +15,31 @@ constexpr int kGhostPreload = 10;
 
 }  // namespace
 
-void GhostEffect::RunGhostFx(Color colour) {
+void GhostEffect::TakeColour(Color colour) {
     ghostColor_ = colour;
     trailAlpha_ = colour.a;
+}
+
+void GhostEffect::EnsureTemplate() {
+    platform::SpawnPool& pool = FightEffectPool(engine());
+    if (pool.HasTemplate(ghostTemplate)) return;
+    if (platform::PrefabFactory factory = FightEffectFactory(ghostTemplate)) {
+        pool.RegisterTemplate(ghostTemplate, std::move(factory), kGhostPreload);
+    }
+}
+
+void GhostEffect::RunGhostFx(Color colour) {
+    TakeColour(colour);
     if (!isRun_) frameCounter_ = 0;  // the first after-image shows at once
     isRun_ = true;
-    platform::SpawnPool& pool = FightEffectPool(engine());
-    if (!pool.HasTemplate(ghostTemplate)) {
-        if (platform::PrefabFactory factory = FightEffectFactory(ghostTemplate)) {
-            pool.RegisterTemplate(ghostTemplate, std::move(factory), kGhostPreload);
-        }
-    }
+    EnsureTemplate();
+}
+
+void GhostEffect::LeaveImage(Color colour) {
+    TakeColour(colour);
+    EnsureTemplate();
+    // Taken before this frame's ageing, so it shows at the full trail alpha like a trail's newest.
+    SpawnImage(-1);
 }
 
 int GhostEffect::LifeFrames() const { return std::max(1, spawnInterval) * std::max(1, trailLength); }
@@ -46,7 +60,7 @@ void GhostEffect::Release(TrailEntry& entry) {
     entry.image = nullptr;
 }
 
-void GhostEffect::SpawnImage() {
+void GhostEffect::SpawnImage(int age) {
     if (!source) source = gameObject().GetComponentInChildren<platform::SkeletonAnimation>();
     const platform::SkeletonAnimation* body = source.Get();
     if (!body) {
@@ -63,11 +77,11 @@ void GhostEffect::SpawnImage() {
         return;
     }
     image->Capture(*body);
-    image->SetTint(ghostColor_);
-    trail_.insert(trail_.begin(), TrailEntry{image, 0});
+    image->SetTint(ghostColor_.WithAlpha(trailAlpha_));
+    trail_.insert(trail_.begin(), TrailEntry{image, age});
 }
 
-void GhostEffect::Update() {
+void GhostEffect::LateUpdate() {
     if (engine().Time().timeScale <= 0.0f) return;
     const int life = LifeFrames();
     for (TrailEntry& e : trail_) {
@@ -77,7 +91,7 @@ void GhostEffect::Update() {
 
     if (isRun_) {
         if (frameCounter_ <= 0) {
-            SpawnImage();
+            SpawnImage(0);
             frameCounter_ = std::max(1, spawnInterval) - 1;
         } else {
             --frameCounter_;

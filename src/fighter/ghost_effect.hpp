@@ -1,10 +1,13 @@
 #pragma once
-// The after-image trail of fast moves (dashes, teleports, the strong dash): while running it leaves
-// a frozen copy of the fighter's pose every few frames, tinted in the fighter's ghost colour, and
-// each copy fades out over a few frames and goes back to the pool.
+// The after-image trail of fast moves (lunges, the strong dash, flights after a hard hit): while running
+// it leaves a frozen copy of the fighter's pose every few frames, drawn in the fighter's ghost colour,
+// and each copy fades out over a few frames and goes back to the pool. A teleport leaves a single copy
+// where the fighter vanished.
 //
-// Lives on the fighter; the states call RunGhostFx(ghostColor) and StopGhostFx(). The copies come
-// from the "fx_ghost" template of the fight's effect pool (registered with 10 copies).
+// Lives on the fighter; the states call RunGhostFx(ghostColor), StopGhostFx() and LeaveImage(ghostColor)
+// through PlayerMoveFx. The copies come from the "fx_ghost" template of the fight's effect pool
+// (registered with 10 copies). Images are taken after every state has run its frame, so one started
+// this frame shows this frame, in the pose the fighter ends the frame in.
 #include <string>
 #include <vector>
 
@@ -32,12 +35,15 @@ public:
     void RunGhostFx(Color colour);
     /// No new after-images; those shown fade out as usual.
     void StopGhostFx() { isRun_ = false; }
+    /// One after-image now, of the pose the fighter stands in at this moment (before a teleport moves
+    /// it), in `colour`; it fades like a trail's. Re-tints a running trail too.
+    void LeaveImage(Color colour);
     bool IsRunning() const { return isRun_; }
     /// The after-images shown now, newest first.
     std::vector<GhostImageFx*> Trail() const;
 
 protected:
-    void Update() override;
+    void LateUpdate() override;
     /// Nothing of the trail outlives the fighter or stays frozen on screen while it is inactive.
     void OnDisable() override;
 
@@ -47,7 +53,10 @@ private:
         int age = 0;  ///< frames since it was taken
     };
 
-    void SpawnImage();
+    void TakeColour(Color colour);
+    void EnsureTemplate();
+    /// Adds an image of the body's current pose, counted `age` frames old.
+    void SpawnImage(int age);
     void Release(TrailEntry& entry);
     int LifeFrames() const;
 

@@ -13,8 +13,8 @@ namespace aura {
 
 class BaseCharacter;
 
-/// Stateless; every call reaches the fighter's FighterEffectSpam (or GhostEffect) and does nothing
-/// without one.
+/// Stateless; every call reaches the fighter's FighterEffectSpam (or its `ghostEffect`, the trail
+/// the fighter took from its children) and does nothing without one.
 class PlayerMoveFx {
 public:
     /// Starts a launched blast or beam as `owner`'s skill. Whoever adds the skill components to the
@@ -34,6 +34,12 @@ public:
     static void RunTrail(BaseCharacter& fighter);
     /// Stops spawning new afterimages; those already out fade on their own.
     static void StopTrail(BaseCharacter& fighter);
+    /// The flare where `beam`, the fighter's launched charged beam, meets the opponent's: call when the
+    /// struggle starts. Nothing unless the opponent is firing its own beam.
+    static void ShowBeamClash(BaseCharacter& fighter, GameObject* beam);
+    /// One afterimage in the level's `ghostColor` where the fighter stands now: call just before a
+    /// teleport moves it.
+    static void LeaveAfterImage(BaseCharacter& fighter);
 };
 
 }  // namespace aura

@@ -1,7 +1,9 @@
 #pragma once
 // The transformation: a burst of light from the body (flash, shock ring, rays) in its first moments,
-// then a column of light with sparks streaming up and shock rings rolling out along the ground for
-// as long as it is shown. Body space, feet at the origin; tinted with the KI colour.
+// then for as long as it is shown a rippling column of light over a crown of tall flames, sparks
+// streaming up, lightning crackling round the body and shock rings rolling out along the ground. The
+// flames and column have a coloured body drawn alpha-blended under their light, so the colour holds on
+// a bright stage. Body space, feet at the origin; tinted with the KI colour.
 #include "fighter/effect_visual.hpp"
 
 namespace aura {
@@ -17,7 +19,11 @@ protected:
 
 private:
     void Burst(FxMesh& mesh, float k) const;
-    void Column(FxMesh& mesh, float t) const;
+    void Column(FxMesh& mesh, float grow) const;
+    void Flames(FxMesh& mesh, float grow, float alpha) const;
+    void Sparks(FxMesh& mesh, float t, float grow) const;
+    void Lightning(FxMesh& mesh) const;
+    void GroundRings(FxMesh& mesh, float t) const;
 };
 
 }  // namespace aura

@@ -87,6 +87,7 @@ bool UltimateMoveRun::TakeBeamNews(BaseCharacter& fighter, const ReloadStatePara
         fighter.ChangeState(&idle);
     } else if (news->isHitSuperSkill) {
         hitUltimateMove = true;
+        PlayerMoveFx::ShowBeamClash(fighter, superSkill.Get());
         return true;
     }
     return false;

@@ -1,6 +1,8 @@
-// Renders every fight effect mid-run through the headless backend and saves one picture each, so
-// the effects can be looked at: set AURA_FX_GALLERY_DIR to keep them (they go to a temporary folder
-// otherwise). The checks only make sure each picture was made and each effect drew something.
+// Renders every fight effect mid-run through the headless backend and saves one picture each, over a
+// night-dark and a sunlit-sand backdrop (the effects must read on both kinds of stage), so they can be
+// looked at: set AURA_FX_GALLERY_DIR to keep them (they go to a temporary folder otherwise). The checks
+// only make sure each picture was made and each effect drew something.
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fighter/beam_clash_fx.hpp"
 #include "fighter/beam_visual.hpp"
 #include "fighter/effect_pool.hpp"
 #include "fighter/effect_visual.hpp"
@@ -31,7 +34,12 @@ std::filesystem::path GalleryDir() {
     return path;
 }
 
-class EffectGallery : public ::testing::Test {
+struct Backdrop {
+    const char* name;
+    std::uint32_t rgb;
+};
+
+class EffectGallery : public ::testing::TestWithParam<Backdrop> {
 protected:
     void SetUp() override {
         platform::EngineOptions options;
@@ -41,18 +49,22 @@ protected:
         eye->transform().SetPosition({0.0f, 30.0f, 0.0f});
         camera = eye->AddComponent<platform::Camera>();
         camera->orthographicSize = 120.0f;  // 3 pixels per unit, as in a fight
-        camera->background = Color::Hex(0x2E3B4C);
+        camera->background = Color::Hex(GetParam().rgb);
         RegisterFightEffects(*engine);
         rig = platform::RigData::Load(engine->Assets().AssetRoot() / "Rigs" / "fighter.json");
     }
 
+    /// A fighter laid out as the fight builds one, its feet at `at`: the root and body at the middle of a
+    /// standard body, the sprite with the rig at the feet.
     GameObject* Fighter(Vec3 at, float facing, std::string_view animation) {
+        const float half = FighterEffectSpam::kStandardBodyHeight * 0.5f;
         GameObject* root = engine->CreateGameObject("Fighter");
-        root->transform().SetPosition(at);
+        root->transform().SetPosition(at + Vec3{0.0f, half, 0.0f});
         GameObject* body = engine->CreateGameObject("body", root);
         body->transform().localScale.x = facing;
-        engine->CreateGameObject("SPRITE", body);
-        auto* skeleton = body->AddComponent<platform::SkeletonAnimation>(rig);
+        GameObject* sprite = engine->CreateGameObject("SPRITE", body);
+        sprite->transform().localPosition = {0.0f, -half, 0.0f};
+        auto* skeleton = sprite->AddComponent<platform::SkeletonAnimation>(rig);
         skeleton->SetAnimation(0, animation, true);
         return root;
     }
@@ -66,7 +78,7 @@ protected:
     /// Steps once (so everything is posed) and saves the next frame.
     void Shoot(const std::string& file) {
         engine->Step();
-        const std::filesystem::path path = GalleryDir() / (file + ".png");
+        const std::filesystem::path path = GalleryDir() / (file + "_" + GetParam().name + ".png");
         engine->RequestScreenshot(path.string());
         engine->Step();
         ASSERT_TRUE(engine->LastScreenshotSucceeded()) << path;
@@ -84,7 +96,7 @@ protected:
     std::shared_ptr<const platform::RigData> rig;
 };
 
-TEST_F(EffectGallery, Impacts) {
+TEST_P(EffectGallery, Impacts) {
     // Paused so each burst holds the moment it was advanced to.
     engine->SetTimeScale(0.0f);
     const struct {
@@ -106,7 +118,7 @@ TEST_F(EffectGallery, Impacts) {
     for (const GameObject* o : shown) ExpectDrew(o);
 }
 
-TEST_F(EffectGallery, BlastsAndCharge) {
+TEST_P(EffectGallery, BlastsAndCharge) {
     Fighter({-150.0f, -40.0f, 0.0f}, 1.0f, "idle_3_1");
     std::vector<GameObject*> shown{Spawn("fx_ki_blast", {-40.0f, 50.0f, 0.0f}, 0.2f),
                                    Spawn("fx_counter_ki", {80.0f, 50.0f, 0.0f}, 0.1f),
@@ -118,7 +130,7 @@ TEST_F(EffectGallery, BlastsAndCharge) {
     for (const GameObject* o : shown) ExpectDrew(o);
 }
 
-TEST_F(EffectGallery, Beam) {
+TEST_P(EffectGallery, Beam) {
     Fighter({-170.0f, -40.0f, 0.0f}, 1.0f, "Skill_Ultimate_1");
     GameObject* beam = Spawn("fx_beam", {-150.0f, 0.0f, 0.0f}, 0.4f);
     beam->GetComponent<BeamVisual>()->SetLength(300.0f, 0.4f * -5.0f);
@@ -130,7 +142,21 @@ TEST_F(EffectGallery, Beam) {
     ExpectDrew(shortBeam);
 }
 
-TEST_F(EffectGallery, AurasAndTransformation) {
+TEST_P(EffectGallery, BeamClash) {
+    Fighter({-200.0f, -40.0f, 0.0f}, 1.0f, "Skill_Ultimate_1");
+    Fighter({200.0f, -40.0f, 0.0f}, -1.0f, "Skill_Ultimate_1");
+    GameObject* ours = Spawn("fx_beam", {-180.0f, 0.0f, 0.0f}, 0.3f);
+    ours->GetComponent<BeamVisual>()->SetLength(175.0f, -1.5f);
+    GameObject* theirs = Spawn("fx_beam", {180.0f, 0.0f, 0.0f}, 0.3f);
+    theirs->transform().localScale.x = -1.0f;
+    theirs->GetComponent<BeamVisual>()->SetLength(175.0f, -1.5f);
+    for (BeamPartFx* piece : theirs->GetComponentsInChildren<BeamPartFx>()) piece->glow = Color::Hex(0xFF9A3C);
+    BeamClashFx::Meet(*ours, *theirs);
+    Shoot("beam_clash");
+    ExpectDrew(ours->FindChild(BeamClashFx::kChildName));
+}
+
+TEST_P(EffectGallery, AurasAndTransformation) {
     GameObject* charging = Fighter({-110.0f, -40.0f, 0.0f}, 1.0f, "buff_power_2_1_2");
     auto* spam = charging->AddComponent<FighterEffectSpam>();
     spam->Init();
@@ -150,17 +176,18 @@ TEST_F(EffectGallery, AurasAndTransformation) {
     Shoot("transform_burst");
 }
 
-TEST_F(EffectGallery, DustAndTrail) {
+TEST_P(EffectGallery, DustAndTrail) {
     engine->SetTimeScale(0.0f);
-    std::vector<GameObject*> shown{Spawn("fx_jump_dust", {-170.0f, -40.0f, 0.0f}, 0.15f),
-                                   Spawn("fx_move_dust", {-90.0f, -40.0f, 0.0f}, 0.15f),
-                                   Spawn("fx_landing_smoke", {-10.0f, -40.0f, 0.0f}, 0.2f),
-                                   Spawn("fx_ground_smash", {100.0f, -40.0f, 0.0f}, 0.25f)};
+    // Placed as the spawner places them, at the middle of a body standing on y = -40.
+    std::vector<GameObject*> shown{Spawn("fx_jump_dust", {-170.0f, -10.0f, 0.0f}, 0.15f),
+                                   Spawn("fx_move_dust", {-90.0f, -10.0f, 0.0f}, 0.15f),
+                                   Spawn("fx_landing_smoke", {-10.0f, -10.0f, 0.0f}, 0.2f),
+                                   Spawn("fx_ground_smash", {100.0f, -10.0f, 0.0f}, 0.25f)};
     Shoot("dust");
     for (const GameObject* o : shown) ExpectDrew(o);
 }
 
-TEST_F(EffectGallery, AfterImages) {
+TEST_P(EffectGallery, AfterImages) {
     GameObject* dasher = Fighter({-150.0f, -40.0f, 0.0f}, 1.0f, "Move_Forward");
     auto* ghost = dasher->AddComponent<GhostEffect>();
     ghost->RunGhostFx(Color(0.45f, 0.75f, 1.0f, 0.6f));
@@ -171,6 +198,10 @@ TEST_F(EffectGallery, AfterImages) {
     Shoot("after_images");
     EXPECT_EQ(ghost->Trail().size(), 3u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, EffectGallery,
+                         ::testing::Values(Backdrop{"dark", 0x2E3B4C}, Backdrop{"bright", 0xD9A066}),
+                         [](const ::testing::TestParamInfo<Backdrop>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace aura

@@ -30,9 +30,12 @@ protected:
     }
     void Face(float facing) { body->transform().localScale.x = facing; }
     platform::SpawnPool& Pool() { return FightEffectPool(fx.engine()); }
+    /// The shown instance of template `name`: the object named so that holds a visual, at or above it.
     GameObject* Shown(std::string_view name) {
         for (EffectVisual* v : fx.engine().FindObjectsOfType<EffectVisual>()) {
-            if (v->gameObject().name() == name) return &v->gameObject();
+            for (Transform* t = &v->transform(); t; t = t->Parent()) {
+                if (t->gameObject().name() == name) return &t->gameObject();
+            }
         }
         return nullptr;
     }
