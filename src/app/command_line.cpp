@@ -56,10 +56,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     auto* difficultyOpt = app.add_option("--difficulty", difficulty, "Demo difficulty: EASY, MEDIUM, HARD or HELL");
     auto* fightsOpt = app.add_option("--fights", o.fights, "Demo fights per difficulty in a survey (default 100)")
                           ->check(CLI::PositiveNumber);
-    for (CLI::Option* mode : {demoOpt, surveyOpt}) {
+    auto* tourOpt = app.add_option("--tour", o.tour, "Walk every screen headless and write a PNG of each into DIR");
+    for (CLI::Option* mode : {demoOpt, surveyOpt, tourOpt}) {
         mode->excludes(framesOpt)->excludes(screenshotOpt)->excludes(fullscreenOpt)->excludes(touchOpt);
     }
-    demoOpt->excludes(surveyOpt);
+    demoOpt->excludes(surveyOpt)->excludes(tourOpt);
+    surveyOpt->excludes(tourOpt);
     fightsOpt->needs(surveyOpt);
 
     // CLI11 wants argv-style input in reverse order for its vector overload.

@@ -22,6 +22,7 @@ struct CommandLine {
     bool demoSurvey = false;                   ///< play many demo fights and print a table
     std::optional<GameDifficult> difficulty;   ///< of the demo's computer fighter
     int fights = 100;                          ///< demo fights per difficulty in a survey
+    std::string tour;                          ///< folder for the screenshot tour when not empty
 };
 
 struct ParseResult {

@@ -7,6 +7,7 @@
 
 #include "app/demo_runner.hpp"
 #include "app/game_scenes.hpp"
+#include "app/tour_runner.hpp"
 #include "core/scene_index.hpp"
 #include "fighter/touch_controls.hpp"
 #include "platform/engine/engine.hpp"
@@ -51,6 +52,7 @@ void FollowVibrationSwitch(platform::Engine& engine) {
 int RunGame(const CommandLine& options) {
     if (options.demoSurvey) return RunDemoSurvey(options);
     if (options.demo) return RunDemo(options);
+    if (!options.tour.empty()) return RunTour(options);
 
     std::unique_ptr<platform::Backend> chosen;
     bool touchScreen = false;
