@@ -3,6 +3,7 @@
 #include "core/ui_node.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "ui/dialog_frame.hpp"
 
 namespace aura {
 namespace {
@@ -18,10 +19,6 @@ constexpr Color kPanelShadow = Color::Hex(0x000000, 0.6f);
 constexpr Vec2 kPanelShadowOffset{0.0f, -10.0f};
 constexpr float kPanelShadowSoftness = 28.0f;
 
-constexpr Color kButtonShadow = Color::Hex(0x000000, 0.5f);
-constexpr Vec2 kButtonShadowOffset{0.0f, -5.0f};
-constexpr float kButtonShadowSoftness = 10.0f;
-constexpr float kButtonBorder = 2.5f;
 constexpr float kLabelInset = 18.0f;
 constexpr int kMinLabelSize = 16;
 
@@ -107,19 +104,9 @@ BattleButton AddBattleButton(Engine& engine, GameObject& parent, const std::stri
                              BattleButtonStyle style, platform::Alignment where, Vec2 offset, Vec2 size) {
     const ButtonLook& look = LookOf(style);
     GameObject& object = UiNodeAt(engine, name, &parent, where, offset, size)->gameObject();
-    auto* face = object.AddComponent<platform::Image>();
-    face->cornerRadius = size.y * 0.5f;
-    face->gradient = true;
-    face->gradientTop = look.top;
-    face->gradientBottom = look.bottom;
-    face->borderWidth = kButtonBorder;
-    face->borderColor = look.border;
-    face->shadow = true;
-    face->shadowColor = kButtonShadow;
-    face->shadowOffset = kButtonShadowOffset;
-    face->shadowSoftness = kButtonShadowSoftness;
-    auto* button = object.AddComponent<platform::Button>();
-    button->targetGraphic = face;
+    const PillFace pill = AddPillFace(object, size.y, look.top, look.bottom, look.border);
+    platform::Image* face = pill.image;
+    platform::Button* button = pill.button;
 
     platform::RectTransform* labelRect = UiNode(engine, "Label", &object);
     labelRect->StretchToParent({kLabelInset, 0, kLabelInset, 0});

@@ -6,16 +6,13 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "ui/dialog_frame.hpp"
 
 namespace aura {
 namespace {
 
 using platform::Alignment;
 
-constexpr Color kButtonShadow = Color::Hex(0x000000, 0.5f);
-constexpr Vec2 kButtonShadowOffset{0.0f, -5.0f};
-constexpr float kButtonShadowSoftness = 10.0f;
-constexpr float kButtonBorder = 2.5f;
 constexpr float kLabelInset = 14.0f;
 
 constexpr Color kPanelShadow = Color::Hex(0x000000, 0.6f);
@@ -57,19 +54,9 @@ void FillGlow(Engine& engine, GameObject& glow, float diameter, Color color, Col
 StoryButton AddStoryButton(Engine& engine, GameObject* parent, const std::string& name, const std::string& label,
                            Alignment where, Vec2 offset, Vec2 size, const StoryButtonLook& look, int fontSize) {
     GameObject& object = UiNodeAt(engine, name, parent, where, offset, size)->gameObject();
-    auto* image = object.AddComponent<platform::Image>();
-    image->cornerRadius = size.y * 0.5f;
-    image->gradient = true;
-    image->gradientTop = look.top;
-    image->gradientBottom = look.bottom;
-    image->borderWidth = kButtonBorder;
-    image->borderColor = look.border;
-    image->shadow = true;
-    image->shadowColor = kButtonShadow;
-    image->shadowOffset = kButtonShadowOffset;
-    image->shadowSoftness = kButtonShadowSoftness;
-    auto* button = object.AddComponent<platform::Button>();
-    button->targetGraphic = image;
+    const PillFace pill = AddPillFace(object, size.y, look.top, look.bottom, look.border);
+    platform::Image* image = pill.image;
+    platform::Button* button = pill.button;
     if (label.empty()) return {button, image, nullptr};
 
     platform::RectTransform* labelRect = UiNode(engine, "Label", &object);

@@ -118,25 +118,30 @@ DialogFrame BuildDialogFrame(Engine& engine, const std::string& name, const std:
     return {&dialog, content, titleText, messageText};
 }
 
-DialogButton AddDialogButton(Engine& engine, const DialogFrame& frame, const std::string& name,
-                             const std::string& label, DialogButtonStyle style, float x) {
-    const ButtonLook& look = LookOf(style);
-    platform::RectTransform* rect =
-        UiNodeAt(engine, name, &frame.content->gameObject(), Alignment::Bottom, {x, kButtonFoot}, kButtonSize);
-    GameObject& object = rect->gameObject();
+PillFace AddPillFace(GameObject& object, float height, Color top, Color bottom, Color border) {
     auto* image = object.AddComponent<platform::Image>();
-    image->cornerRadius = kButtonSize.y * 0.5f;
+    image->cornerRadius = height * 0.5f;
     image->gradient = true;
-    image->gradientTop = look.top;
-    image->gradientBottom = look.bottom;
+    image->gradientTop = top;
+    image->gradientBottom = bottom;
     image->borderWidth = kButtonBorder;
-    image->borderColor = look.border;
+    image->borderColor = border;
     image->shadow = true;
     image->shadowColor = kButtonShadow;
     image->shadowOffset = kButtonShadowOffset;
     image->shadowSoftness = kButtonShadowSoftness;
     auto* button = object.AddComponent<platform::Button>();
     button->targetGraphic = image;
+    return {button, image};
+}
+
+DialogButton AddDialogButton(Engine& engine, const DialogFrame& frame, const std::string& name,
+                             const std::string& label, DialogButtonStyle style, float x) {
+    const ButtonLook& look = LookOf(style);
+    platform::RectTransform* rect =
+        UiNodeAt(engine, name, &frame.content->gameObject(), Alignment::Bottom, {x, kButtonFoot}, kButtonSize);
+    GameObject& object = rect->gameObject();
+    platform::Button* button = AddPillFace(object, kButtonSize.y, look.top, look.bottom, look.border).button;
 
     platform::RectTransform* labelRect = UiNode(engine, "Label", &object);
     labelRect->StretchToParent({16, 0, 16, 0});

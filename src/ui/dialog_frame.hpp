@@ -9,6 +9,7 @@
 
 namespace platform {
 class Button;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace platform
@@ -44,6 +45,15 @@ struct DialogButton {
 /// "Label" showing `label`. Nothing listens yet.
 DialogButton AddDialogButton(Engine& engine, const DialogFrame& frame, const std::string& name,
                              const std::string& label, DialogButtonStyle style, float x);
+
+/// The face every pill button of the game wears, added to `object` (already sized, `height` high): a
+/// rounded image shaded from `top` to `bottom` with a `border` rim and a soft drop shadow, and the Button
+/// that tints it. Screens add their own label.
+struct PillFace {
+    platform::Button* button = nullptr;
+    platform::Image* image = nullptr;
+};
+PillFace AddPillFace(GameObject& object, float height, Color top, Color bottom, Color border);
 
 /// Where two buttons sit side by side (one at -x, one at +x).
 inline constexpr float kDialogButtonSpread = 140.0f;
