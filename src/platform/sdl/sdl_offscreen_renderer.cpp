@@ -19,7 +19,7 @@ std::unique_ptr<SdlOffscreenRenderer> SdlOffscreenRenderer::Create(int width, in
                    " offscreen renderer: " + SDL_GetError());
         return nullptr;
     }
-    offscreen->renderer_ = std::make_unique<SdlRenderer>(offscreen->sdlRenderer_);
+    offscreen->renderer_ = std::make_unique<SdlRenderer>(offscreen->sdlRenderer_, std::vector<std::string>{}, offscreen->surface_);
     return offscreen;
 }
 

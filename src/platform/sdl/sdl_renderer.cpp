@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/triangle_rasterizer.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
 #include "platform/system/log.hpp"
 
@@ -27,12 +28,25 @@ SDL_BlendMode ToSdlBlend(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+bool EightBitChannel(Uint32 mask, Uint8 shift) { return mask == (0xFFu << shift); }
+
+/// 32-bit pixels with 8-bit red, green and blue (and alpha, if any): what TriangleRasterizer writes.
+bool DirectlyFillable(const SDL_Surface& surface) {
+    const SDL_PixelFormat& f = *surface.format;
+    return f.BytesPerPixel == 4 && surface.pitch % 4 == 0 && EightBitChannel(f.Rmask, f.Rshift) &&
+           EightBitChannel(f.Gmask, f.Gshift) && EightBitChannel(f.Bmask, f.Bshift) &&
+           (f.Amask == 0 || EightBitChannel(f.Amask, f.Ashift));
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::vector<std::string> fontFolders)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::vector<std::string> fontFolders, SDL_Surface* softwareSurface)
     : renderer_(renderer),
+      softwareSurface_(softwareSurface),
       text_(std::make_unique<SdlTextCache>(
           renderer, fontFolders.empty() ? SdlFontLibrary::DefaultFolders() : std::move(fontFolders), kTextKeepFrames)) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SyncOutputSize();
 }
 
@@ -66,8 +80,20 @@ void SdlRenderer::SyncOutputSize() {
     ApplyClip();
 }
 
+SDL_Surface* SdlRenderer::DirectSurface() {
+    if (!software_) return nullptr;
+    SDL_Surface* surface = softwareSurface_;
+    if (surface == nullptr) {
+        // The surface a window's software renderer draws on; SDL remakes it after a resize.
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    return surface != nullptr && DirectlyFillable(*surface) ? surface : nullptr;
+}
+
 void SdlRenderer::BeginFrame(Color clear) {
     SyncOutputSize();
+    direct_ = DirectSurface();
     text_->Evict(++frame_);
     SetClip(std::nullopt);
     const SDL_Color c = ToSdlColor(clear);
@@ -85,6 +111,10 @@ void SdlRenderer::DrawTriangles(const Vertex* vertices, int vertexCount, const i
     }
     SDL_Texture* sdlTexture = nullptr;
     if (auto it = textures_.find(texture); it != textures_.end()) sdlTexture = it->second;
+    if (sdlTexture == nullptr && direct_ != nullptr) {
+        FillDirect(vertices, vertexCount, indices, indexCount, blend);
+        return;
+    }
     // SDL 2.26's software renderer redraws an untextured quad as a rectangle fill that loses
     // additive blending; through a white texel it stays on the textured path, which keeps it.
     if (sdlTexture == nullptr && blend == BlendMode::Additive) sdlTexture = WhiteTexel();
@@ -96,6 +126,29 @@ void SdlRenderer::DrawTriangles(const Vertex* vertices, int vertexCount, const i
     }
     SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), vertexCount, indices,
                        indices != nullptr ? indexCount : 0);
+}
+
+void SdlRenderer::FillDirect(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                             BlendMode blend) {
+    // Whatever SDL still holds queued was drawn before these triangles and must land first.
+    SDL_RenderFlush(renderer_);
+    const bool lock = SDL_MUSTLOCK(direct_);
+    if (lock && SDL_LockSurface(direct_) != 0) return;
+    const SDL_PixelFormat& f = *direct_->format;
+    const PixelBuffer buffer{static_cast<std::uint32_t*>(direct_->pixels), direct_->w, direct_->h, direct_->pitch / 4,
+                             f.Rshift, f.Gshift, f.Bshift, f.Ashift, f.Amask != 0};
+    PixelRect clip{0, 0, direct_->w, direct_->h};
+    if (clip_) {
+        // The same whole canvas pixels ApplyClip gives SDL, in output pixels.
+        const float left = std::floor(clip_->x) * scale_;
+        const float top = std::floor(clip_->y) * scale_;
+        const float right = std::max(std::floor(clip_->x), std::ceil(clip_->x + clip_->w)) * scale_;
+        const float bottom = std::max(std::floor(clip_->y), std::ceil(clip_->y + clip_->h)) * scale_;
+        clip = {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                static_cast<int>(std::ceil(right) - std::floor(left)), static_cast<int>(std::ceil(bottom) - std::floor(top))};
+    }
+    TriangleRasterizer(buffer, clip, scale_).Draw(vertices, vertexCount, indices, indexCount, blend);
+    if (lock) SDL_UnlockSurface(direct_);
 }
 
 void SdlRenderer::SetClip(std::optional<Rect> clip) {

@@ -2,6 +2,10 @@
 // The Renderer on SDL2's 2D renderer: a window's renderer in the SDL backend, a software renderer
 // on a memory surface in the headless one. SDL types are only named here, never included, so the
 // game side can hold one without SDL's headers.
+//
+// On a software renderer whose surface has 8-bit channels in 32 bits, untextured triangles are
+// filled by our own TriangleRasterizer straight into that surface (SDL's own fill costs a frame's
+// budget for one large translucent gradient); clears, text, textures and presenting stay SDL's.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +16,7 @@
 #include "platform/render/renderer.hpp"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -29,8 +34,11 @@ public:
     /// Draws on `renderer`, which the caller owns and must keep alive until this object is gone;
     /// every texture made here is destroyed with it. Text uses DejaVuSans(-Bold).ttf from the
     /// first of `fontFolders` that has it (SdlFontLibrary::DefaultFolders when empty); with none,
-    /// one error is logged and text draws nothing.
-    explicit SdlRenderer(SDL_Renderer* renderer, std::vector<std::string> fontFolders = {});
+    /// one error is logged and text draws nothing. A software renderer made on a surface rather than
+    /// a window must be given that surface as `softwareSurface` (owned by the caller, alive as long
+    /// as this object) for triangles to take the fast fill; a window's surface is found by itself.
+    explicit SdlRenderer(SDL_Renderer* renderer, std::vector<std::string> fontFolders = {},
+                         SDL_Surface* softwareSurface = nullptr);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -40,7 +48,8 @@ public:
     /// Picks up a changed output size, releases text unused for kTextKeepFrames frames,
     /// lifts any clip and clears the whole output.
     void BeginFrame(Color clear) override;
-    /// A texture id that is not live draws untextured.
+    /// A texture id that is not live draws untextured. Triangles sharing an edge cover its pixels
+    /// once on every path.
     void DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount, TextureId texture,
                        BlendMode blend) override;
     /// Rounded outwards to whole canvas pixels. Lasts until nullopt or the next BeginFrame.
@@ -69,10 +78,17 @@ public:
 
 private:
     void ApplyClip();
+    /// The surface this frame's triangles are filled into directly, with the clip in its pixels;
+    /// null where SDL must draw them (an accelerated renderer, an unusual pixel format).
+    SDL_Surface* DirectSurface();
+    void FillDirect(const Vertex* vertices, int vertexCount, const int* indices, int indexCount, BlendMode blend);
     /// A 1x1 white texture, made on first use; null if it cannot be made.
     SDL_Texture* WhiteTexel();
 
     SDL_Renderer* renderer_;
+    SDL_Surface* softwareSurface_;
+    bool software_ = false;
+    SDL_Surface* direct_ = nullptr;   ///< DirectSurface() as of this frame's BeginFrame
     std::unique_ptr<SdlTextCache> text_;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     SDL_Texture* whiteTexel_ = nullptr;
