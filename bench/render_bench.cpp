@@ -1,7 +1,7 @@
 // What drawing one frame costs with SDL's software renderer at 1280x720: a fight at the height of a
 // beam clash (stage, both fighters, both HUD blocks, the two beams and their meeting flare) and the
-// main menu. The SDL backend runs on SDL's dummy video driver with the software renderer forced, so no
-// display is needed; only the time from the frame's clear to its present counts as drawing, and the
+// main menu. The SDL backend runs with the software renderer forced, in a real window when $DISPLAY
+// names one (under xvfb-run, say) and on SDL's dummy video driver otherwise, so no display is needed; only the time from the frame's clear to its present counts as drawing, and the
 // rest of each step is reported apart as simulation. The budget is 8 ms of drawing per fight frame.
 #include <benchmark/benchmark.h>
 
@@ -92,7 +92,8 @@ private:
     Clock::time_point frameStart_;
 };
 
-/// The SDL backend on the dummy video driver with the software renderer, seen through a CountingRenderer.
+/// The SDL backend with the software renderer, on the display if there is one and the dummy video
+/// driver if not, seen through a CountingRenderer.
 /// It reports itself as able to show frames so the engine draws every step. Should SDL refuse a window
 /// even there, the headless backend's memory surface stands in: the same software rasteriser, without
 /// the window's present.
@@ -100,12 +101,15 @@ class ProbeBackend final : public platform::Backend {
 public:
     ProbeBackend() {
         // SDL reads these as hints when video starts; set here so no caller has to remember them.
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        const char* display = std::getenv("DISPLAY");
+        const bool windowed = display != nullptr && *display != '\0';
+        if (!windowed) setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
         std::string error;
         if (auto sdl = platform::SdlBackend::Create(platform::SdlBackendOptions{}, &error)) {
             inner_ = std::move(sdl);
-            name = "SDL backend, dummy video, software renderer";
+            name = std::string("SDL backend, ") + (windowed ? "window on " + std::string(display) : "dummy video") +
+                   ", software renderer";
         } else {
             inner_ = std::make_unique<platform::HeadlessBackend>();
             name = "headless memory surface, software renderer (no SDL window: " + error + ")";

@@ -109,168 +109,138 @@ inline std::uint32_t Div255(std::uint32_t t) {
     return (t + (t >> 8)) >> 8;
 }
 
-struct Format {
-    int r = 16;
-    int g = 8;
-    int b = 0;
-    int a = 24;
-    bool alpha = true;
-
-    std::uint32_t Pack(std::uint32_t rr, std::uint32_t gg, std::uint32_t bb, std::uint32_t aa) const {
-        return (rr << r) | (gg << g) | (bb << b) | (alpha ? aa << a : 0u);
-    }
+/// A row's colours in the target's byte order (lane k is bits 8k..8k+7 of a pixel) in 16.16 fixed
+/// point: the first pixel's and the step to the next. A flat colour is a ramp whose steps are zero.
+/// The spans take values with half a level added, so that shifting down rounds.
+struct LaneRamp {
+    alignas(16) std::int32_t value[4] = {};
+    alignas(16) std::int32_t step[4] = {};
 };
 
-/// Colours in 16.16 fixed point: the span's first pixel and the step to the next. A flat colour
-/// is a ramp whose steps are zero.
-struct ChannelRamp {
-    std::int32_t value[4] = {};  ///< red, green, blue, alpha
-    std::int32_t step[4] = {};
-};
+constexpr std::int32_t kRoundHalf = 1 << 15;
 
-/// Lays pixels from..count-1 of a colour ramp over a span, one pixel at a time; works for any
-/// channel order. At full alpha the blend gives the source exactly, so no branch is needed.
+/// Pixels from..count-1 of a span, one at a time: any byte order, `alphaLane` being alpha's (or the
+/// spare byte's, which is written as alpha and read by nobody). At full alpha the blend gives the
+/// source exactly, so no branch is needed.
 template <BlendMode kBlend>
-void ScalarSpan(std::uint32_t* row, int from, int count, const Format f, const ChannelRamp& ramp) {
-    constexpr std::int32_t kRound = 1 << 15;
-    const std::uint32_t alphaMask = f.alpha ? 0xFFu << f.a : 0u;
+void ScalarSpan(std::uint32_t* row, int from, int count, int alphaLane, const LaneRamp& ramp) {
     for (int i = from; i < count; ++i) {
-        const auto sr = static_cast<std::uint32_t>((ramp.value[0] + ramp.step[0] * i + kRound) >> 16);
-        const auto sg = static_cast<std::uint32_t>((ramp.value[1] + ramp.step[1] * i + kRound) >> 16);
-        const auto sb = static_cast<std::uint32_t>((ramp.value[2] + ramp.step[2] * i + kRound) >> 16);
-        const auto sa = static_cast<std::uint32_t>((ramp.value[3] + ramp.step[3] * i + kRound) >> 16);
+        std::uint32_t src[4];
+        for (int k = 0; k < 4; ++k) src[k] = static_cast<std::uint32_t>((ramp.value[k] + ramp.step[k] * i) >> 16);
+        const std::uint32_t sa = src[alphaLane];
+        const std::uint32_t keep = 255u - sa;
         const std::uint32_t d = row[i];
-        const std::uint32_t dr = (d >> f.r) & 0xFFu;
-        const std::uint32_t dg = (d >> f.g) & 0xFFu;
-        const std::uint32_t db = (d >> f.b) & 0xFFu;
-        const std::uint32_t da = (d >> f.a) & 0xFFu;
-        std::uint32_t r;
-        std::uint32_t g;
-        std::uint32_t b;
-        std::uint32_t a;
-        if constexpr (kBlend == BlendMode::Additive) {
-            r = std::min(255u, dr + Div255(sr * sa));
-            g = std::min(255u, dg + Div255(sg * sa));
-            b = std::min(255u, db + Div255(sb * sa));
-            a = da;
-        } else {
-            const std::uint32_t keep = 255u - sa;
-            r = Div255(sr * sa + dr * keep);
-            g = Div255(sg * sa + dg * keep);
-            b = Div255(sb * sa + db * keep);
-            a = sa + Div255(da * keep);
+        std::uint32_t out = 0;
+        for (int k = 0; k < 4; ++k) {
+            const std::uint32_t dk = (d >> (8 * k)) & 0xFFu;
+            std::uint32_t ok;
+            if constexpr (kBlend == BlendMode::Additive) {
+                ok = k == alphaLane ? dk : std::min(255u, dk + Div255(src[k] * sa));
+            } else {
+                ok = k == alphaLane ? sa + Div255(dk * keep) : Div255(src[k] * sa + dk * keep);
+            }
+            out |= ok << (8 * k);
         }
-        row[i] = (r << f.r) | (g << f.g) | (b << f.b) | ((a << f.a) & alphaMask);
+        row[i] = out;
     }
 }
 
 #if defined(__SSE2__)
-/// Two pixels per step in 16-bit lanes, for the usual layouts with alpha (or the unused byte) in
-/// the top byte; the same arithmetic as ScalarSpan, to the bit.
+/// Blends two pixels' channels (16-bit lanes, alpha in lane 3 of each half) over two destination
+/// pixels unpacked the same way: ScalarSpan's arithmetic, to the bit.
 template <BlendMode kBlend>
-void WideSpan(std::uint32_t* row, int count, const Format f, const ChannelRamp& ramp) {
-    std::int32_t start[4];
-    std::int32_t step[4];
-    const int lane[4] = {f.r / 8, f.g / 8, f.b / 8, 3};
-    for (int c = 0; c < 4; ++c) {
-        start[lane[c]] = ramp.value[c] + (1 << 15);
-        step[lane[c]] = ramp.step[c];
-    }
-    __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start));
-    const __m128i stride = _mm_loadu_si128(reinterpret_cast<const __m128i*>(step));
-    __m128i second = _mm_add_epi32(first, stride);
-    const __m128i pairStride = _mm_add_epi32(stride, stride);
-    const __m128i zero = _mm_setzero_si128();
+__m128i BlendTwo(__m128i src, __m128i dst) {
     const __m128i full = _mm_set1_epi16(255);
     const __m128i half = _mm_set1_epi16(128);
     const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
-    // Two pixels' 16.16 channels blended over two destination pixels, one in each 64-bit half.
-    const auto blend = [&](__m128i lo, __m128i hi, __m128i dst) {
-        const __m128i src = _mm_packs_epi32(_mm_srai_epi32(lo, 16), _mm_srai_epi32(hi, 16));
-        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
-        dst = _mm_unpacklo_epi8(dst, zero);
-        __m128i out;
-        if constexpr (kBlend == BlendMode::Additive) {
-            __m128i lit = _mm_add_epi16(_mm_mullo_epi16(src, alpha), half);
-            lit = _mm_srli_epi16(_mm_add_epi16(lit, _mm_srli_epi16(lit, 8)), 8);
-            out = _mm_min_epi16(_mm_add_epi16(dst, _mm_andnot_si128(alphaLanes, lit)), full);
-        } else {
-            // The alpha lane blends 255 over the destination's alpha: sa + da * (255 - sa) / 255.
-            const __m128i over = _mm_or_si128(_mm_andnot_si128(alphaLanes, src), _mm_and_si128(alphaLanes, full));
-            __m128i t = _mm_add_epi16(_mm_mullo_epi16(over, alpha), _mm_mullo_epi16(dst, _mm_sub_epi16(full, alpha)));
-            t = _mm_add_epi16(t, half);
-            out = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-        }
-        return _mm_packus_epi16(out, out);
-    };
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+    if constexpr (kBlend == BlendMode::Additive) {
+        __m128i lit = _mm_add_epi16(_mm_mullo_epi16(src, alpha), half);
+        lit = _mm_srli_epi16(_mm_add_epi16(lit, _mm_srli_epi16(lit, 8)), 8);
+        return _mm_min_epi16(_mm_add_epi16(dst, _mm_andnot_si128(alphaLanes, lit)), full);
+    } else {
+        // The alpha lane blends 255 over the destination's alpha: sa + da * (255 - sa) / 255.
+        const __m128i over = _mm_or_si128(_mm_andnot_si128(alphaLanes, src), _mm_and_si128(alphaLanes, full));
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(over, alpha), _mm_mullo_epi16(dst, _mm_sub_epi16(full, alpha)));
+        t = _mm_add_epi16(t, half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    }
+}
+
+/// Two pixels a step with SSE2, for layouts with alpha (or the spare byte) in the top byte.
+/// `start` holds the first pixel's lanes with the rounding half already added.
+template <BlendMode kBlend>
+void WideSpan(std::uint32_t* row, int count, __m128i start, __m128i step) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i first = start;
+    __m128i second = _mm_add_epi32(first, step);
+    const __m128i pairStep = _mm_add_epi32(step, step);
     int i = 0;
     for (; i + 2 <= count; i += 2) {
         auto* at = reinterpret_cast<__m128i*>(row + i);
-        _mm_storel_epi64(at, blend(first, second, _mm_loadl_epi64(at)));
-        first = _mm_add_epi32(first, pairStride);
-        second = _mm_add_epi32(second, pairStride);
+        const __m128i src = _mm_packs_epi32(_mm_srai_epi32(first, 16), _mm_srai_epi32(second, 16));
+        const __m128i out = BlendTwo<kBlend>(src, _mm_unpacklo_epi8(_mm_loadl_epi64(at), zero));
+        _mm_storel_epi64(at, _mm_packus_epi16(out, out));
+        first = _mm_add_epi32(first, pairStep);
+        second = _mm_add_epi32(second, pairStep);
     }
     if (i < count) {
-        const __m128i dst = _mm_cvtsi32_si128(static_cast<int>(row[i]));
-        row[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(blend(first, first, dst)));
+        const __m128i src = _mm_packs_epi32(_mm_srai_epi32(first, 16), zero);
+        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[i])), zero);
+        const __m128i out = BlendTwo<kBlend>(src, dst);
+        row[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
     }
 }
 #endif
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define AURA_RASTER_AVX2 1
-/// Four pixels' 16.16 channels (pixels 0 and 2 in `even`, 1 and 3 in `odd`) blended over four
-/// destination pixels; WideSpan's arithmetic twice as wide.
+/// BlendTwo four pixels wide.
 template <BlendMode kBlend>
-__attribute__((target("avx2"))) __m128i BlendFour(__m256i even, __m256i odd, __m128i destination) {
+__attribute__((target("avx2"))) __m256i BlendFour(__m256i src, __m256i dst) {
     const __m256i full = _mm256_set1_epi16(255);
     const __m256i half = _mm256_set1_epi16(128);
     const __m256i alphaLanes = _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1);
-    const __m256i src = _mm256_packs_epi32(_mm256_srai_epi32(even, 16), _mm256_srai_epi32(odd, 16));
     const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(src, 0xFF), 0xFF);
-    const __m256i dst = _mm256_cvtepu8_epi16(destination);
-    __m256i out;
     if constexpr (kBlend == BlendMode::Additive) {
         __m256i lit = _mm256_add_epi16(_mm256_mullo_epi16(src, alpha), half);
         lit = _mm256_srli_epi16(_mm256_add_epi16(lit, _mm256_srli_epi16(lit, 8)), 8);
-        out = _mm256_min_epi16(_mm256_add_epi16(dst, _mm256_andnot_si256(alphaLanes, lit)), full);
+        return _mm256_min_epi16(_mm256_add_epi16(dst, _mm256_andnot_si256(alphaLanes, lit)), full);
     } else {
         const __m256i over = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, src), _mm256_and_si256(alphaLanes, full));
         __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(over, alpha), _mm256_mullo_epi16(dst, _mm256_sub_epi16(full, alpha)));
         t = _mm256_add_epi16(t, half);
-        out = _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+        return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
     }
-    // packus works within each 128-bit half; the two wanted quarters are 0 and 2.
-    return _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(out, out), 0x08));
 }
 
-/// Four pixels a step where the processor has AVX2; the last few go to WideSpan.
+/// Four pixels a step where the processor has AVX2; the last one to three as WideSpan does them.
 template <BlendMode kBlend>
-__attribute__((target("avx2"))) void WiderSpan(std::uint32_t* row, int count, const Format f, const ChannelRamp& ramp) {
-    std::int32_t start[4];
-    std::int32_t step[4];
-    const int lane[4] = {f.r / 8, f.g / 8, f.b / 8, 3};
-    for (int c = 0; c < 4; ++c) {
-        start[lane[c]] = ramp.value[c] + (1 << 15);
-        step[lane[c]] = ramp.step[c];
-    }
-    const __m128i base = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start));
-    const __m128i one = _mm_loadu_si128(reinterpret_cast<const __m128i*>(step));
+__attribute__((target("avx2"))) void WiderSpan(std::uint32_t* row, int count, __m128i base, __m128i one) {
     const __m128i two = _mm_add_epi32(one, one);
+    // Pixels 0 and 2 in `even`, 1 and 3 in `odd`: packs interleaves them back into 0, 1 | 2, 3.
     __m256i even = _mm256_setr_m128i(base, _mm_add_epi32(base, two));
     __m256i odd = _mm256_add_epi32(even, _mm256_setr_m128i(one, one));
     const __m256i fourSteps = _mm256_setr_m128i(_mm_add_epi32(two, two), _mm_add_epi32(two, two));
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         auto* at = reinterpret_cast<__m128i*>(row + i);
-        _mm_storeu_si128(at, BlendFour<kBlend>(even, odd, _mm_loadu_si128(at)));
+        const __m256i src = _mm256_packs_epi32(_mm256_srai_epi32(even, 16), _mm256_srai_epi32(odd, 16));
+        const __m256i out = BlendFour<kBlend>(src, _mm256_cvtepu8_epi16(_mm_loadu_si128(at)));
+        // packus works within each 128-bit half; the wanted quarters are 0 and 2.
+        _mm_storeu_si128(at, _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(out, out), 0x08)));
         even = _mm256_add_epi32(even, fourSteps);
         odd = _mm256_add_epi32(odd, fourSteps);
     }
-    if (i == count) return;
-    ChannelRamp rest = ramp;
-    for (int c = 0; c < 4; ++c) rest.value[c] += ramp.step[c] * i;
-    WideSpan<kBlend>(row + i, count - i, f, rest);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i next = _mm256_castsi256_si128(even);
+    for (; i < count; ++i) {
+        const __m128i src = _mm_packs_epi32(_mm_srai_epi32(next, 16), zero);
+        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[i])), zero);
+        const __m128i out = BlendTwo<kBlend>(src, dst);
+        row[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
+        next = _mm_add_epi32(next, one);
+    }
 }
 
 bool HasAvx2() {
@@ -279,24 +249,8 @@ bool HasAvx2() {
 }
 #endif
 
-template <BlendMode kBlend>
-void BlendSpan(std::uint32_t* row, int count, const Format& f, const ChannelRamp& ramp) {
-#if defined(__SSE2__)
-    if (f.a == 24) {
-#if defined(AURA_RASTER_AVX2)
-        if (count >= 4 && HasAvx2()) {
-            WiderSpan<kBlend>(row, count, f, ramp);
-            return;
-        }
-#endif
-        WideSpan<kBlend>(row, count, f, ramp);
-        return;
-    }
-#endif
-    ScalarSpan<kBlend>(row, 0, count, f, ramp);
-}
-
-/// How colour varies over one triangle: its value at the first vertex and its change per subpixel.
+/// How colour varies over one triangle, per lane: its value at the anchor vertex and its change
+/// per subpixel.
 struct ColourPlane {
     double origin[4] = {};
     double perX[4] = {};
@@ -304,40 +258,131 @@ struct ColourPlane {
     FixedPoint anchor;
 };
 
-ColourPlane MakePlane(const FixedPoint p[3], const Vertex* v[3], double area) {
+/// Everything the row loop needs about one triangle.
+struct TriangleRows {
+    EdgeWalk edges[3];
+    std::int64_t left = 0;
+    std::int64_t right = 0;
+    std::int64_t top = 0;
+    std::int64_t bottom = 0;
+    std::uint32_t* pixels = nullptr;
+    std::int64_t pitch = 0;
+    bool uniform = false;
+    std::uint32_t solidPixel = 0;  ///< used when the triangle is one opaque colour over alpha blending
+    bool solid = false;
+    LaneRamp ramp;                 ///< the steps, and the values of a flat colour (without the rounding half)
     ColourPlane plane;
-    plane.anchor = p[0];
-    const double dx1 = static_cast<double>(p[1].x - p[0].x);
-    const double dy1 = static_cast<double>(p[1].y - p[0].y);
-    const double dx2 = static_cast<double>(p[2].x - p[0].x);
-    const double dy2 = static_cast<double>(p[2].y - p[0].y);
-    const float c0[4] = {v[0]->color.r, v[0]->color.g, v[0]->color.b, v[0]->color.a};
-    const float c1[4] = {v[1]->color.r, v[1]->color.g, v[1]->color.b, v[1]->color.a};
-    const float c2[4] = {v[2]->color.r, v[2]->color.g, v[2]->color.b, v[2]->color.a};
-    for (int c = 0; c < 4; ++c) {
-        const double base = Channel255(c0[c]);
-        const double to1 = Channel255(c1[c]) - base;
-        const double to2 = Channel255(c2[c]) - base;
-        plane.origin[c] = base;
-        plane.perX[c] = (to1 * dy2 - to2 * dy1) / area;
-        plane.perY[c] = (to2 * dx1 - to1 * dx2) / area;
+};
+
+/// Walks a triangle's rows and hands each non-empty span to `span(row, count, x, y)`, x and y
+/// being the subpixel centre of its first pixel. Inlined into each caller so the span routine
+/// inlines too.
+template <class Span>
+inline __attribute__((always_inline)) void ForEachSpan(TriangleRows& t, Span span) {
+    for (std::int64_t y = t.top; y <= t.bottom; ++y) {
+        std::int64_t first = t.left;
+        std::int64_t last = t.right;
+        const bool inside = t.edges[0].Limit(first, last) & t.edges[1].Limit(first, last) & t.edges[2].Limit(first, last);
+        for (EdgeWalk& edge : t.edges) edge.NextRow();
+        if (!inside || first > last) continue;
+        std::uint32_t* row = t.pixels + y * t.pitch + first;
+        const int count = static_cast<int>(last - first + 1);
+        if (t.solid) {
+            std::fill_n(row, count, t.solidPixel);
+        } else {
+            span(row, count, first * kSubpixels + kHalfPixel, y * kSubpixels + kHalfPixel);
+        }
     }
-    return plane;
 }
 
-/// The ramp along a row from the pixel centred at subpixel (firstX, y), one pixel a step. Inside
-/// the triangle every value is a blend of the vertices' colours, so only the steps' rounding (well
-/// under a level over a screen's width) can stray past 0..255, and the final rounding absorbs it.
-ChannelRamp RampFor(const ColourPlane& plane, std::int64_t firstX, std::int64_t y) {
-    ChannelRamp ramp;
-    const double dx = static_cast<double>(firstX - plane.anchor.x);
+// Where a span starts on a gradient. Inside the triangle every value is a blend of the vertices'
+// colours; only rounding of the steps (far under a level across a screen) can stray, and the final
+// rounding absorbs it. The scalar and the SSE2 forms do the same double operations in the same
+// order, so both paths give the same bits.
+
+void PlaneStart(const ColourPlane& plane, std::int64_t x, std::int64_t y, std::int32_t out[4]) {
+    const double dx = static_cast<double>(x - plane.anchor.x);
     const double dy = static_cast<double>(y - plane.anchor.y);
-    for (int c = 0; c < 4; ++c) {
-        const double start = std::clamp(plane.origin[c] + plane.perX[c] * dx + plane.perY[c] * dy, 0.0, 255.0);
-        ramp.value[c] = static_cast<std::int32_t>(start * kFixedOne + 0.5);
-        ramp.step[c] = static_cast<std::int32_t>(std::floor(plane.perX[c] * kSubpixels * kFixedOne + 0.5));
+    for (int k = 0; k < 4; ++k) {
+        const double v = plane.origin[k] + plane.perX[k] * dx + plane.perY[k] * dy;
+        out[k] = static_cast<std::int32_t>(std::min(255.0, std::max(0.0, v)) * kFixedOne + 0.5) + kRoundHalf;
     }
-    return ramp;
+}
+
+template <BlendMode kBlend>
+void ScalarRows(TriangleRows& t, int alphaLane) {
+    LaneRamp ramp = t.ramp;
+    for (std::int32_t& value : ramp.value) value += kRoundHalf;
+    ForEachSpan(t, [&](std::uint32_t* row, int count, std::int64_t x, std::int64_t y) {
+        if (!t.uniform) PlaneStart(t.plane, x, y, ramp.value);
+        ScalarSpan<kBlend>(row, 0, count, alphaLane, ramp);
+    });
+}
+
+#if defined(__SSE2__)
+__m128i PlaneStart(const ColourPlane& plane, std::int64_t x, std::int64_t y) {
+    const __m128d dx = _mm_set1_pd(static_cast<double>(x - plane.anchor.x));
+    const __m128d dy = _mm_set1_pd(static_cast<double>(y - plane.anchor.y));
+    const __m128d zero = _mm_setzero_pd();
+    const __m128d top = _mm_set1_pd(255.0);
+    const __m128d one = _mm_set1_pd(kFixedOne);
+    const __m128d half = _mm_set1_pd(0.5);
+    __m128i lanes[2];
+    for (int h = 0; h < 2; ++h) {
+        const __m128d origin = _mm_loadu_pd(plane.origin + 2 * h);
+        const __m128d perX = _mm_loadu_pd(plane.perX + 2 * h);
+        const __m128d perY = _mm_loadu_pd(plane.perY + 2 * h);
+        const __m128d v = _mm_add_pd(_mm_add_pd(origin, _mm_mul_pd(perX, dx)), _mm_mul_pd(perY, dy));
+        const __m128d held = _mm_min_pd(top, _mm_max_pd(zero, v));
+        lanes[h] = _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(held, one), half));
+    }
+    return _mm_add_epi32(_mm_unpacklo_epi64(lanes[0], lanes[1]), _mm_set1_epi32(kRoundHalf));
+}
+
+template <BlendMode kBlend>
+void WideRows(TriangleRows& t) {
+    const __m128i flat = _mm_add_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(t.ramp.value)), _mm_set1_epi32(kRoundHalf));
+    const __m128i step = _mm_load_si128(reinterpret_cast<const __m128i*>(t.ramp.step));
+    ForEachSpan(t, [&](std::uint32_t* row, int count, std::int64_t x, std::int64_t y) {
+        WideSpan<kBlend>(row, count, t.uniform ? flat : PlaneStart(t.plane, x, y), step);
+    });
+}
+#endif
+
+#if defined(AURA_RASTER_AVX2)
+template <BlendMode kBlend>
+struct WiderSpanCall {
+    const TriangleRows& t;
+    __m128i flat;
+    __m128i step;
+    __attribute__((target("avx2"))) void operator()(std::uint32_t* row, int count, std::int64_t x, std::int64_t y) const {
+        WiderSpan<kBlend>(row, count, t.uniform ? flat : PlaneStart(t.plane, x, y), step);
+    }
+};
+
+template <BlendMode kBlend>
+__attribute__((target("avx2"))) void WiderRows(TriangleRows& t) {
+    const __m128i flat = _mm_add_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(t.ramp.value)), _mm_set1_epi32(kRoundHalf));
+    const __m128i step = _mm_load_si128(reinterpret_cast<const __m128i*>(t.ramp.step));
+    ForEachSpan(t, WiderSpanCall<kBlend>{t, flat, step});
+}
+#endif
+
+template <BlendMode kBlend>
+void FillRows(TriangleRows& t, int alphaLane) {
+#if defined(__SSE2__)
+    if (alphaLane == 3) {
+#if defined(AURA_RASTER_AVX2)
+        if (HasAvx2()) {
+            WiderRows<kBlend>(t);
+            return;
+        }
+#endif
+        WideRows<kBlend>(t);
+        return;
+    }
+#endif
+    ScalarRows<kBlend>(t, alphaLane);
 }
 
 bool SameColour(const Vertex& a, const Vertex& b) {
@@ -388,53 +433,62 @@ void TriangleRasterizer::Triangle(const Vertex& v0, const Vertex& v1, const Vert
         area = -area;
     }
 
+    TriangleRows t;
     const std::int64_t minX = std::min({p[0].x, p[1].x, p[2].x});
     const std::int64_t maxX = std::max({p[0].x, p[1].x, p[2].x});
     const std::int64_t minY = std::min({p[0].y, p[1].y, p[2].y});
     const std::int64_t maxY = std::max({p[0].y, p[1].y, p[2].y});
     // Pixels whose centres (k * 16 + 8 on the grid) fall inside the bounds and the clip.
-    const std::int64_t left = std::max<std::int64_t>(clipLeft_, CeilDiv(minX - kHalfPixel, kSubpixels));
-    const std::int64_t right = std::min<std::int64_t>(clipRight_ - 1, FloorDiv(maxX - kHalfPixel, kSubpixels));
-    const std::int64_t top = std::max<std::int64_t>(clipTop_, CeilDiv(minY - kHalfPixel, kSubpixels));
-    const std::int64_t bottom = std::min<std::int64_t>(clipBottom_ - 1, FloorDiv(maxY - kHalfPixel, kSubpixels));
-    if (left > right || top > bottom) return;
+    t.left = std::max<std::int64_t>(clipLeft_, CeilDiv(minX - kHalfPixel, kSubpixels));
+    t.right = std::min<std::int64_t>(clipRight_ - 1, FloorDiv(maxX - kHalfPixel, kSubpixels));
+    t.top = std::max<std::int64_t>(clipTop_, CeilDiv(minY - kHalfPixel, kSubpixels));
+    t.bottom = std::min<std::int64_t>(clipBottom_ - 1, FloorDiv(maxY - kHalfPixel, kSubpixels));
+    if (t.left > t.right || t.top > t.bottom) return;
 
-    const Format format{target_.redShift, target_.greenShift, target_.blueShift, target_.alphaShift, target_.hasAlpha};
-    const bool uniform = SameColour(*v[0], *v[1]) && SameColour(*v[1], *v[2]);
-    const std::uint32_t ur = Byte(v[0]->color.r);
-    const std::uint32_t ug = Byte(v[0]->color.g);
-    const std::uint32_t ub = Byte(v[0]->color.b);
-    const std::uint32_t ua = Byte(v[0]->color.a);
-    if (uniform && ua == 0) return;
-    const bool solid = uniform && ua == 255 && blend == BlendMode::Alpha;
-    const std::uint32_t solidPixel = format.Pack(ur, ug, ub, 255u);
-    const ColourPlane plane = uniform ? ColourPlane{} : MakePlane(p, v, static_cast<double>(area));
-    ChannelRamp flat;
-    const std::uint32_t flatBytes[4] = {ur, ug, ub, ua};
-    for (int c = 0; c < 4; ++c) flat.value[c] = static_cast<std::int32_t>(flatBytes[c] << 16);
+    // Channels in lane order: red, green, blue at their bytes, alpha at its own.
+    const int lane[4] = {target_.redShift / 8, target_.greenShift / 8, target_.blueShift / 8, target_.alphaShift / 8};
+    const float colour[3][4] = {{v[0]->color.r, v[0]->color.g, v[0]->color.b, v[0]->color.a},
+                                {v[1]->color.r, v[1]->color.g, v[1]->color.b, v[1]->color.a},
+                                {v[2]->color.r, v[2]->color.g, v[2]->color.b, v[2]->color.a}};
+    t.uniform = SameColour(*v[0], *v[1]) && SameColour(*v[1], *v[2]);
+    const std::uint32_t alpha = Byte(colour[0][3]);
+    if (t.uniform && alpha == 0) return;
+    t.solid = t.uniform && alpha == 255 && blend == BlendMode::Alpha;
+    if (t.uniform) {
+        for (int c = 0; c < 4; ++c) {
+            const std::uint32_t byte = c == 3 && t.solid ? 255u : Byte(colour[0][c]);
+            t.ramp.value[lane[c]] = static_cast<std::int32_t>(byte << 16);
+            t.solidPixel |= byte << (8 * lane[c]);
+        }
+    } else {
+        t.plane.anchor = p[0];
+        const double dx1 = static_cast<double>(p[1].x - p[0].x);
+        const double dy1 = static_cast<double>(p[1].y - p[0].y);
+        const double dx2 = static_cast<double>(p[2].x - p[0].x);
+        const double dy2 = static_cast<double>(p[2].y - p[0].y);
+        const double twiceArea = static_cast<double>(area);
+        for (int c = 0; c < 4; ++c) {
+            const double base = Channel255(colour[0][c]);
+            const double to1 = Channel255(colour[1][c]) - base;
+            const double to2 = Channel255(colour[2][c]) - base;
+            const double perX = (to1 * dy2 - to2 * dy1) / twiceArea;
+            t.plane.origin[lane[c]] = base;
+            t.plane.perX[lane[c]] = perX;
+            t.plane.perY[lane[c]] = (to2 * dx1 - to1 * dx2) / twiceArea;
+            t.ramp.step[lane[c]] = static_cast<std::int32_t>(std::lround(perX * kSubpixels * kFixedOne));
+        }
+    }
 
-    const std::int64_t firstCentreY = top * kSubpixels + kHalfPixel;
-    EdgeWalk edges[3] = {EdgeWalk(p[1], p[2], firstCentreY), EdgeWalk(p[2], p[0], firstCentreY),
-                         EdgeWalk(p[0], p[1], firstCentreY)};
-    for (std::int64_t y = top; y <= bottom; ++y) {
-        std::int64_t first = left;
-        std::int64_t last = right;
-        const bool inside = edges[0].Limit(first, last) & edges[1].Limit(first, last) & edges[2].Limit(first, last);
-        for (EdgeWalk& edge : edges) edge.NextRow();
-        if (!inside || first > last) continue;
-        std::uint32_t* row = target_.pixels + y * target_.pitch + first;
-        const int count = static_cast<int>(last - first + 1);
-        if (solid) {
-            std::fill_n(row, count, solidPixel);
-            continue;
-        }
-        const ChannelRamp ramp =
-            uniform ? flat : RampFor(plane, first * kSubpixels + kHalfPixel, y * kSubpixels + kHalfPixel);
-        if (blend == BlendMode::Additive) {
-            BlendSpan<BlendMode::Additive>(row, count, format, ramp);
-        } else {
-            BlendSpan<BlendMode::Alpha>(row, count, format, ramp);
-        }
+    const std::int64_t firstCentreY = t.top * kSubpixels + kHalfPixel;
+    t.edges[0] = EdgeWalk(p[1], p[2], firstCentreY);
+    t.edges[1] = EdgeWalk(p[2], p[0], firstCentreY);
+    t.edges[2] = EdgeWalk(p[0], p[1], firstCentreY);
+    t.pixels = target_.pixels;
+    t.pitch = target_.pitch;
+    if (blend == BlendMode::Additive) {
+        FillRows<BlendMode::Additive>(t, lane[3]);
+    } else {
+        FillRows<BlendMode::Alpha>(t, lane[3]);
     }
 }
 

@@ -23,7 +23,7 @@ struct PixelBuffer {
     int greenShift = 8;
     int blueShift = 0;
     int alphaShift = 24;
-    bool hasAlpha = true;   ///< without, the alpha bits are written as zero and never read
+    bool hasAlpha = true;   ///< without, alpha goes to the spare byte, which nobody reads
 };
 
 /// Whole buffer pixels.
