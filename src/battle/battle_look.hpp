@@ -1,15 +1,16 @@
 #pragma once
 // The look the screens around a fight share, built in a few calls: a screen root that dims the fight
 // behind it and takes every tap, rounded panels, big outlined headings, the game's buttons in their
-// styles, the zeni coin and the goal stars. Every builder adds elements under the object it is given
-// and answers the parts the prefab goes on to wire; every pointer lives as long as that object. Sizes
-// are on the 1280x720 reference canvas.
+// styles (all in the one card face of ui/card_frame.hpp) and the goal stars. Every
+// builder adds elements under the object it is given and answers the parts the prefab goes on to
+// wire; every pointer lives as long as that object. Sizes are on the 1280x720 reference canvas.
 #include <cstdint>
 #include <string>
 
 #include "core/engine_names.hpp"
 #include "platform/ui/alignment.hpp"
 #include "platform/ui/button.hpp"
+#include "ui/card_frame.hpp"
 
 namespace platform {
 class Image;
@@ -23,8 +24,7 @@ namespace aura {
 /// `bottom` (alpha included) that takes every tap, so nothing of the fight beneath can be pressed.
 GameObject* BuildBattleScreen(Engine& engine, const std::string& name, Color top, Color bottom);
 
-/// A rounded panel named `name` at `where` of `parent`: a deep violet gradient with a light border and
-/// a soft drop shadow.
+/// A rounded panel named `name` at `where` of `parent`, in the game's panel face (kPanelCard).
 platform::RectTransform* AddBattlePanel(Engine& engine, GameObject& parent, const std::string& name,
                                         platform::Alignment where, Vec2 offset, Vec2 size);
 
@@ -40,13 +40,7 @@ enum class BattleButtonStyle : std::uint8_t {
     Advert,     ///< watching an advert for something: bright green
 };
 
-struct BattleButton {
-    platform::Button* button = nullptr;
-    /// The child "Label".
-    platform::Text* label = nullptr;
-    /// The button's own face, which takes the taps.
-    platform::Image* face = nullptr;
-};
+using BattleButton = LabelledButton;
 
 /// A pill button named `name` at `where` of `parent`, showing `label`. Nothing listens yet.
 BattleButton AddBattleButton(Engine& engine, GameObject& parent, const std::string& name, const std::string& label,
@@ -55,13 +49,5 @@ BattleButton AddBattleButton(Engine& engine, GameObject& parent, const std::stri
 /// A goal star named `name`: `earned` draws the filled gold star, otherwise the dim empty socket.
 platform::Text* AddGoalStar(Engine& engine, GameObject& parent, const std::string& name, platform::Alignment where,
                             Vec2 offset, float size, bool earned);
-
-/// Makes `button` call `handler` on `target` for as long as the target lives.
-template <typename T>
-void BindClick(platform::Button& button, T& target, void (T::*handler)()) {
-    button.onClick.AddListener([self = Ref<T>(&target), handler] {
-        if (T* live = self.Get()) (live->*handler)();
-    });
-}
 
 }  // namespace aura

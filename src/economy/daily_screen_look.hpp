@@ -1,7 +1,7 @@
 #pragma once
 // The pieces the daily reward, daily task and booster dialogs are built from, so the three share one
-// look: rounded cards, small pills, and the three booster emblems drawn in the hand of the game's icons
-// (ui/icon_shapes.hpp, which this header brings along).
+// look: the game's cards and pill buttons (ui/card_frame.hpp) in the daily colours, and the booster
+// emblems of the game's icons (ui/icon_shapes.hpp); this header brings both along.
 //
 // Every builder adds elements under the object it is given and answers what the prefab goes on to wire;
 // every pointer lives as long as that object. Sizes are pixels on the 1280x720 reference canvas.
@@ -11,6 +11,7 @@
 #include "core/ui_node.hpp"
 #include "menus/dialog_enemy_story.hpp"
 #include "platform/ui/alignment.hpp"
+#include "ui/card_frame.hpp"
 #include "ui/icon_shapes.hpp"
 
 namespace platform {
@@ -39,13 +40,13 @@ inline constexpr DailyFace kDailyDoneFace{Color::Hex(0x5fdc7a), Color::Hex(0x1f8
 /// Waiting: slate.
 inline constexpr DailyFace kDailyWaitFace{Color::Hex(0x4a4e78), Color::Hex(0x2c2f52), Color::Hex(0x7d82b8)};
 
-inline constexpr Color kDailyTitleColor = Color::Hex(0xffe27a);
-inline constexpr Color kDailyTextColor = Color::Hex(0xebe8ff);
-inline constexpr Color kDailyDimText = Color::Hex(0xa9a3d9);
-inline constexpr Color kDailyInk = Color::Hex(0x1a0f3a);
+inline constexpr Color kDailyTitleColor = kHeadingColor;
+inline constexpr Color kDailyTextColor = kBodyTextColor;
+inline constexpr Color kDailyDimText = kDimTextColor;
+inline constexpr Color kDailyInk = kInkColor;
 
-/// A rounded card named `name` at `where` of `parent`, shaded by `face`, with a soft shadow. It takes no
-/// taps.
+/// A tile card (kTileCard) named `name` at `where` of `parent`, shaded by `face`, with corners of
+/// `radius`. It takes no taps.
 platform::Image* AddDailyCard(Engine& engine, GameObject& parent, const std::string& name, platform::Alignment where,
                               Vec2 offset, Vec2 size, const DailyFace& face, float radius);
 
@@ -55,11 +56,7 @@ platform::Text* AddDailyLabel(Engine& engine, GameObject& parent, const std::str
                               platform::Alignment alignment = platform::Alignment::Center);
 
 /// A pill button named `name` with a child "Label" showing `label`. Nothing listens yet.
-struct DailyPill {
-    platform::Button* button = nullptr;
-    platform::Image* face = nullptr;
-    platform::Text* label = nullptr;
-};
+using DailyPill = LabelledButton;
 DailyPill AddDailyPill(Engine& engine, GameObject& parent, const std::string& name, const std::string& label,
                        platform::Alignment where, Vec2 offset, Vec2 size, const DailyFace& face, Color text,
                        int fontSize);

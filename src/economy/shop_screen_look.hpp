@@ -1,8 +1,8 @@
 #pragma once
 // The pieces the fighter shop, the fighter offer, the exchange shop and their small dialogs are built
-// from, on top of the menus' screens and the economy's cards and coin icons (daily_screen_look.hpp):
-// a padlock and an advert icon drawn from procedural image shapes, balance chips for the title bar,
-// statistic chips, price rows and a way to spread a row of buttons whose members come and go.
+// from, on top of the menus' screens, the economy's cards (daily_screen_look.hpp) and the game's icons
+// (ui/icon_shapes.hpp, which brings the padlock and the advert icon along): balance chips for the title
+// bar, statistic chips, price rows and a way to spread a row of buttons whose members come and go.
 //
 // Every builder adds elements under the object it is given and answers what the prefab goes on to wire;
 // every pointer lives as long as that object. Sizes are pixels on the 1280x720 reference canvas.
@@ -12,6 +12,8 @@
 #include "core/engine_names.hpp"
 #include "core/ui_node.hpp"
 #include "platform/ui/alignment.hpp"
+#include "ui/card_frame.hpp"
+#include "ui/icon_shapes.hpp"
 
 namespace platform {
 class Text;
@@ -19,16 +21,9 @@ class Text;
 
 namespace aura {
 
-inline constexpr Color kShopGold = Color::Hex(0xffe27a);
-inline constexpr Color kShopInk = Color::Hex(0x1a0f3a);
-inline constexpr Color kShopDimText = Color::Hex(0xa9a3d9);
-
-/// A closed padlock `size` wide (and 1.25 times as tall) centred at `offset` from `where` of `parent`.
-GameObject* AddPadlockIcon(Engine& engine, GameObject& parent, const std::string& name, platform::Alignment where,
-                           Vec2 offset, float size);
-/// A red screen with a white play mark: "watch an advert".
-GameObject* AddAdvertIcon(Engine& engine, GameObject& parent, const std::string& name, platform::Alignment where,
-                          Vec2 offset, float size);
+inline constexpr Color kShopGold = kHeadingColor;
+inline constexpr Color kShopInk = kInkColor;
+inline constexpr Color kShopDimText = kDimTextColor;
 
 enum class ShopChipIcon { Diamond, Fighters };
 

@@ -3,6 +3,7 @@
 #include "core/ui_node.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "ui/icon_shapes.hpp"
 
 namespace aura {
 namespace {
@@ -30,99 +31,48 @@ constexpr float kFloorHeight = 56.0f;
 constexpr Color kFloor = Color::Hex(0x0b0718);
 
 // --- the title bar
-constexpr Color kBarTop = Color::Hex(0x1d1650, 0.92f);
-constexpr Color kBarBottom = Color::Hex(0x0c0a24, 0.92f);
-constexpr float kBarLineHeight = 3.0f;
-constexpr Color kBarLine = Color::Hex(0x8a7bff, 0.8f);
 constexpr float kTitleLeft = 112.0f;
 constexpr Vec2 kTitleSize{560.0f, 60.0f};
-constexpr Color kTitleColor = Color::Hex(0xffe27a);
-constexpr Color kTitleOutline = Color::Hex(0x1a0f3a);
 
 constexpr float kBackInset = 22.0f;
 constexpr float kBackSize = 64.0f;
 
-// --- the zeni chip
-constexpr Vec2 kChipSize{236.0f, 58.0f};
-constexpr float kChipInset = 26.0f;
-constexpr Color kChipFill = Color::Hex(0x07061a, 0.78f);
-constexpr Color kChipBorder = Color::Hex(0xffd45c);
-constexpr float kCoinSize = 42.0f;
-constexpr Color kCoinTop = Color::Hex(0xfff0a0);
-constexpr Color kCoinBottom = Color::Hex(0xe79a12);
+// --- balance chips
+constexpr float kChipHeight = 58.0f;
+constexpr Vec2 kZeniChipSize{236.0f, kChipHeight};
+constexpr float kZeniChipInset = 26.0f;
+constexpr float kChipIcon = 42.0f;
+constexpr float kChipIconInset = 8.0f;
 
 // --- buttons
-struct ButtonLook {
-    Color top;
-    Color bottom;
-    Color border;
-    Color text;
-    Color outline;
+struct StyleLook {
+    const ButtonLook* colours = nullptr;
     int fontSize = 28;
 };
-constexpr ButtonLook kHero{Color::Hex(0xffd45c), Color::Hex(0xff6a12), Color::Hex(0xfff0b0), Color::Hex(0x3a1600),
-                           Color::Hex(0xffe7a0, 0.0f), 46};
-constexpr ButtonLook kPrimary{Color::Hex(0x6d52ff), Color::Hex(0x33198f), Color::Hex(0xbcaeff), Color::White(),
-                              Color::Hex(0x1a0f3a), 28};
-constexpr ButtonLook kSecondary{Color::Hex(0x5b5f9c), Color::Hex(0x2c2f5e), Color::Hex(0xa8adf0), Color::White(),
-                                Color::Hex(0x141633), 26};
-constexpr ButtonLook kRound{Color::Hex(0x4bb8ff), Color::Hex(0x2450c8), Color::Hex(0xd4eeff), Color::White(),
-                            Color::Hex(0x0e1a48), 20};
 constexpr float kPrimaryRadius = 20.0f;
-constexpr float kButtonBorder = 2.5f;
-constexpr Color kButtonShadow = Color::Hex(0x000000, 0.5f);
-constexpr Vec2 kButtonShadowOffset{0.0f, -6.0f};
-constexpr float kButtonShadowSoftness = 12.0f;
 constexpr float kCaptionGap = 6.0f;
 constexpr float kCaptionHeight = 28.0f;
 constexpr float kCaptionWidthFactor = 1.9f;
 
 // --- markers
 constexpr float kMarkerSize = 30.0f;
-constexpr Color kMarkerTop = Color::Hex(0xff5a6e);
-constexpr Color kMarkerBottom = Color::Hex(0xc4163a);
+constexpr CardStyle kMarkerCard{.top = Color::Hex(0xff5a6e), .bottom = Color::Hex(0xc4163a), .rim = Color::White(),
+                                .rimWidth = 2.0f, .radius = kMarkerSize * 0.5f, .shadowColor = Color::Clear()};
 
-const ButtonLook& LookOf(MenuButtonStyle style) {
+StyleLook LookOf(MenuButtonStyle style) {
     switch (style) {
-        case MenuButtonStyle::Hero: return kHero;
-        case MenuButtonStyle::Primary: return kPrimary;
-        case MenuButtonStyle::Secondary: return kSecondary;
-        case MenuButtonStyle::Round: return kRound;
+        case MenuButtonStyle::Hero: return {&kGoldButton, 46};
+        case MenuButtonStyle::Primary: return {&kVioletButton, 28};
+        case MenuButtonStyle::Secondary: return {&kSlateButton, 26};
+        case MenuButtonStyle::Round: return {&kSkyButton, 20};
     }
-    return kPrimary;
+    return {&kVioletButton, 28};
 }
 
 platform::Image* AddImage(GameObject& object, Color color) {
     auto* image = object.AddComponent<platform::Image>();
     image->color = color;
     return image;
-}
-
-void Paint(platform::Image& image, const ButtonLook& look, float radius) {
-    image.cornerRadius = radius;
-    image.gradient = true;
-    image.gradientTop = look.top;
-    image.gradientBottom = look.bottom;
-    image.borderWidth = kButtonBorder;
-    image.borderColor = look.border;
-    image.shadow = true;
-    image.shadowColor = kButtonShadow;
-    image.shadowOffset = kButtonShadowOffset;
-    image.shadowSoftness = kButtonShadowSoftness;
-}
-
-platform::Text* AddFittedLabel(Engine& engine, GameObject& parent, const std::string& text, const ButtonLook& look,
-                               platform::UiMargins margins) {
-    platform::RectTransform* rect = UiNode(engine, "Label", &parent);
-    rect->StretchToParent(margins);
-    auto* label = AddText(rect->gameObject(), text,
-                          {.fontSize = look.fontSize, .bold = true, .color = look.text,
-                           .outlineWidth = look.outline.a > 0.0f ? 2.0f : 0.0f, .outlineColor = look.outline});
-    label->wrap = false;  // one line, shrunk to fit: a button's word never breaks
-    label->bestFit = true;
-    label->minFontSize = 14;
-    label->maxFontSize = look.fontSize;
-    return label;
 }
 
 /// The title bar when the screen has one (so corner controls ride on it), otherwise the screen itself.
@@ -168,19 +118,16 @@ GameObject* BuildMenuScreen(Engine& engine, const std::string& name) {
 platform::Text* AddTitleBar(Engine& engine, GameObject& screen, const std::string& title) {
     platform::RectTransform* bar = UiNode(engine, "TitleBar", &screen);
     bar->DockToEdge(platform::Edge::Top, kTitleBarHeight);
-    auto* band = AddImage(bar->gameObject(), Color::White());
-    band->gradient = true;
-    band->gradientTop = kBarTop;
-    band->gradientBottom = kBarBottom;
+    PaintCard(*bar->gameObject().AddComponent<platform::Image>(), kBarCard);
     platform::RectTransform* line = UiNode(engine, "Line", &bar->gameObject());
     line->DockToEdge(platform::Edge::Bottom, kBarLineHeight);
-    AddImage(line->gameObject(), kBarLine)->raycastTarget = false;
+    AddImage(line->gameObject(), kBarLineColor)->raycastTarget = false;
 
     platform::RectTransform* titleRect =
         UiNodeAt(engine, "txt_bar", &bar->gameObject(), Alignment::Left, {kTitleLeft, 0}, kTitleSize);
     auto* text = AddText(titleRect->gameObject(), title,
-                         {.fontSize = 40, .bold = true, .color = kTitleColor, .outlineWidth = 2.5f,
-                          .outlineColor = kTitleOutline, .shadow = true},
+                         {.fontSize = 40, .bold = true, .color = kHeadingColor, .outlineWidth = 2.5f,
+                          .outlineColor = kInkColor, .shadow = true},
                          Alignment::Left);
     text->wrap = false;
     text->bestFit = true;
@@ -189,53 +136,43 @@ platform::Text* AddTitleBar(Engine& engine, GameObject& screen, const std::strin
     return text;
 }
 
-platform::Text* AddZeniChip(Engine& engine, GameObject& screen) {
-    GameObject* bar = BarOf(screen);
-    platform::RectTransform* chip =
-        UiNodeAt(engine, "ZeniChip", bar, Alignment::Right, {-kChipInset, 0}, kChipSize);
-    auto* fill = AddImage(chip->gameObject(), kChipFill);
-    fill->cornerRadius = kChipSize.y * 0.5f;
-    fill->borderWidth = 2.0f;
-    fill->borderColor = kChipBorder;
-
-    platform::RectTransform* coin =
-        UiNodeAt(engine, "Coin", &chip->gameObject(), Alignment::Left, {8, 0}, {kCoinSize, kCoinSize});
-    auto* coinImage = AddImage(coin->gameObject(), Color::White());
-    coinImage->cornerRadius = kCoinSize * 0.5f;
-    coinImage->gradient = true;
-    coinImage->gradientTop = kCoinTop;
-    coinImage->gradientBottom = kCoinBottom;
-    coinImage->borderWidth = 2.0f;
-    coinImage->borderColor = Color::Hex(0x8a5200);
-    coinImage->raycastTarget = false;
-    AddText(coin->gameObject(), "Z", {.fontSize = 24, .bold = true, .color = Color::Hex(0x7a3c00)});
-
-    platform::RectTransform* amount = UiNode(engine, "Amount", &chip->gameObject());
-    amount->StretchToParent({kCoinSize + 18.0f, 0, 20, 0});
-    auto* text = AddText(amount->gameObject(), "0", {.fontSize = 30, .bold = true, .color = Color::White(),
-                                                      .outlineWidth = 2.0f, .outlineColor = Color::Hex(0x1a0f3a)},
+BalanceChip AddBalanceChip(Engine& engine, GameObject& screen, const std::string& name, Color rim,
+                           float rightInset, float width) {
+    platform::Image* chip = AddCard(engine, *BarOf(screen), name, Alignment::Right, {-rightInset, 0},
+                                    {width, kChipHeight}, Shaded(kChipCard, kChipCard.top, kChipCard.bottom, rim));
+    GameObject& object = chip->gameObject();
+    platform::RectTransform* amount = UiNode(engine, "Amount", &object);
+    amount->StretchToParent({kChipIcon + 18.0f, 0, 20, 0});
+    auto* text = AddText(amount->gameObject(), "0",
+                         {.fontSize = 30, .bold = true, .color = Color::White(), .outlineWidth = 2.0f,
+                          .outlineColor = kInkColor},
                          Alignment::Right);
     text->wrap = false;
     text->bestFit = true;
-    text->minFontSize = 16;
+    text->minFontSize = kMinReadableFontSize;
     text->maxFontSize = 30;
-    return text;
+    return {&object, text};
+}
+
+platform::Text* AddZeniChip(Engine& engine, GameObject& screen) {
+    const BalanceChip chip =
+        AddBalanceChip(engine, screen, "ZeniChip", kChipCard.rim, kZeniChipInset, kZeniChipSize.x);
+    AddZeniCoin(engine, *chip.chip, "Coin", Alignment::Left, {kChipIconInset, 0}, kChipIcon);
+    return chip.amount;
 }
 
 MenuButton AddMenuButton(Engine& engine, GameObject& parent, const std::string& name, const std::string& label,
                          MenuButtonStyle style, Alignment where, Vec2 offset, Vec2 size, const std::string& glyph) {
-    const ButtonLook& look = LookOf(style);
+    const StyleLook styled = LookOf(style);
+    const ButtonLook& look = *styled.colours;
     const bool round = style == MenuButtonStyle::Round;
-    platform::RectTransform* rect = UiNodeAt(engine, name, &parent, where, offset, size);
-    GameObject& object = rect->gameObject();
-    auto* face = object.AddComponent<platform::Image>();
+    GameObject& object = UiNodeAt(engine, name, &parent, where, offset, size)->gameObject();
     const float radius = round || style != MenuButtonStyle::Primary ? size.y * 0.5f : kPrimaryRadius;
-    Paint(*face, look, radius);
-    auto* button = object.AddComponent<platform::Button>();
-    button->targetGraphic = face;
+    const ButtonFace face = AddButtonFace(object, ButtonCard(look, radius));
 
     if (!round) {
-        return {button, AddFittedLabel(engine, object, label, look, {18, 4, 18, 4}), face};
+        return {face.button, AddButtonLabel(engine, object, label, look, styled.fontSize, {18, 4, 18, 4}),
+                face.image};
     }
     AddText(UiNode(engine, "Glyph", &object)->gameObject(), glyph,
             {.fontSize = static_cast<int>(size.y * 0.5f), .bold = true, .color = look.text,
@@ -246,13 +183,13 @@ MenuButton AddMenuButton(Engine& engine, GameObject& parent, const std::string& 
                                                 {size.x * kCaptionWidthFactor, kCaptionHeight});
     caption->pivot = {0.5f, 0.0f};
     auto* text = AddText(caption->gameObject(), label,
-                         {.fontSize = look.fontSize, .bold = true, .color = Color::White(), .outlineWidth = 2.0f,
+                         {.fontSize = styled.fontSize, .bold = true, .color = Color::White(), .outlineWidth = 2.0f,
                           .outlineColor = look.outline});
     text->wrap = false;
     text->bestFit = true;
-    text->minFontSize = 12;
-    text->maxFontSize = look.fontSize;
-    return {button, text, face};
+    text->minFontSize = kMinReadableFontSize;
+    text->maxFontSize = styled.fontSize;
+    return {face.button, text, face.image};
 }
 
 platform::Button* AddBackButton(Engine& engine, GameObject& screen) {
@@ -270,13 +207,8 @@ GameObject* AddNoteMarker(Engine& engine, GameObject& button, const std::string&
     platform::RectTransform* marker =
         UiNodeAt(engine, name, &button, Alignment::TopRight, {kMarkerSize * 0.3f, kMarkerSize * 0.3f},
                  {kMarkerSize, kMarkerSize});
-    auto* badge = AddImage(marker->gameObject(), Color::White());
-    badge->cornerRadius = kMarkerSize * 0.5f;
-    badge->gradient = true;
-    badge->gradientTop = kMarkerTop;
-    badge->gradientBottom = kMarkerBottom;
-    badge->borderWidth = 2.0f;
-    badge->borderColor = Color::White();
+    platform::Image* badge = marker->gameObject().AddComponent<platform::Image>();
+    PaintCard(*badge, kMarkerCard);
     badge->raycastTarget = false;
     AddText(marker->gameObject(), "!", {.fontSize = 20, .bold = true, .color = Color::White()});
     return &marker->gameObject();

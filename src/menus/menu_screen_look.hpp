@@ -1,7 +1,8 @@
 #pragma once
 // The look the menu screens share, built in a few calls: the arena backdrop at dusk, a title bar along
 // the top edge with room for a back button, the zeni chip in the top-right corner, the menu buttons in
-// their styles, and the red marker a button wears when something waits to be collected.
+// their styles, and the red marker a button wears when something waits to be collected, all in the
+// game's one card face (ui/card_frame.hpp).
 //
 // Every builder adds elements under the object it is given and answers the parts the prefab goes on to
 // wire; every pointer lives as long as that object. Sizes are on the 1280x720 reference canvas.
@@ -11,6 +12,7 @@
 #include "core/engine_names.hpp"
 #include "platform/ui/alignment.hpp"
 #include "platform/ui/button.hpp"
+#include "ui/card_frame.hpp"
 
 namespace platform {
 class Image;
@@ -30,6 +32,18 @@ GameObject* BuildMenuScreen(Engine& engine, const std::string& name);
 /// Answers the title text.
 platform::Text* AddTitleBar(Engine& engine, GameObject& screen, const std::string& title);
 
+struct BalanceChip {
+    GameObject* chip = nullptr;
+    /// The right-aligned "Amount".
+    platform::Text* amount = nullptr;
+};
+
+/// A balance chip named `name` in the title bar of `screen` (or on the screen when it has none),
+/// `rightInset` pixels from its right end and `width` wide, its rim in `rim`: the dark capsule and the
+/// amount, leaving room at its left for the icon of what it counts.
+BalanceChip AddBalanceChip(Engine& engine, GameObject& screen, const std::string& name, Color rim, float rightInset,
+                           float width);
+
 /// The zeni chip in the title bar's right end: a coin and the balance. Answers the balance text.
 platform::Text* AddZeniChip(Engine& engine, GameObject& screen);
 
@@ -40,13 +54,7 @@ enum class MenuButtonStyle : std::uint8_t {
     Round,      ///< a round badge button with its caption underneath
 };
 
-struct MenuButton {
-    platform::Button* button = nullptr;
-    /// The child "Label"; for a Round button the caption under it.
-    platform::Text* label = nullptr;
-    /// The button's own face, which takes the taps.
-    platform::Image* face = nullptr;
-};
+using MenuButton = LabelledButton;
 
 /// A button named `name` placed at `where` of `parent` with `offset` and `size` (layout space, y up),
 /// showing `label` (and, for a Round button, `glyph` on its face). Nothing listens yet.
@@ -59,13 +67,5 @@ platform::Button* AddBackButton(Engine& engine, GameObject& screen);
 
 /// A red "!" badge on the top-right corner of `button`'s object, named `name`, shown at first.
 GameObject* AddNoteMarker(Engine& engine, GameObject& button, const std::string& name);
-
-/// Makes `button` call `handler` on `target` for as long as the target lives.
-template <typename T>
-void BindClick(platform::Button& button, T& target, void (T::*handler)()) {
-    button.onClick.AddListener([self = Ref<T>(&target), handler] {
-        if (T* live = self.Get()) (live->*handler)();
-    });
-}
 
 }  // namespace aura

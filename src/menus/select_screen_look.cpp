@@ -8,17 +8,12 @@
 #include "platform/ui/scroll_bar.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
+#include "ui/card_frame.hpp"
 
 namespace aura {
 namespace {
 
 using platform::Alignment;
-
-constexpr float kCardRadius = 22.0f;
-constexpr Color kCardFill = Color::Hex(0x0c0a24, 0.74f);
-constexpr Color kCardBorder = Color::Hex(0x8a7bff, 0.55f);
-constexpr Color kHeaderColor = Color::Hex(0xffe27a);
-constexpr Color kOutline = Color::Hex(0x1a0f3a);
 
 // --- the grid card
 constexpr float kHeaderHeight = 46.0f;
@@ -31,33 +26,31 @@ constexpr Color kBarHandle = Color::Hex(0xbcaeff, 0.85f);
 // --- the stage card
 constexpr Vec2 kTagSize{86.0f, 36.0f};
 constexpr float kTagTop = 14.0f;
-constexpr Color kTagTop2 = Color::Hex(0x6d52ff);
-constexpr Color kTagBottom = Color::Hex(0x33198f);
+constexpr CardStyle kTagCard{.top = kVioletButton.top, .bottom = kVioletButton.bottom, .rim = kVioletButton.border,
+                             .rimWidth = 2.0f, .radius = kTagSize.y * 0.5f, .shadowColor = Color::Clear()};
 constexpr float kFigureSide = 18.0f;
 constexpr float kFigureTop = 62.0f;
 constexpr float kNameHeight = 48.0f;
 constexpr float kNameGap = 10.0f;
 constexpr Vec2 kPedestalSize{190.0f, 30.0f};
 constexpr Color kPedestal = Color::Hex(0x8a7bff, 0.35f);
-constexpr Color kSpotBorder = Color::Hex(0xffd45c);
-constexpr Color kSpotGlow = Color::Hex(0xffb14a, 0.22f);
-
-platform::Image* AddCard(GameObject& object) {
-    auto* image = object.AddComponent<platform::Image>();
-    image->color = kCardFill;
-    image->cornerRadius = kCardRadius;
-    image->borderWidth = 2.0f;
-    image->borderColor = kCardBorder;
-    return image;
-}
+constexpr CardStyle kPedestalCard{.top = kPedestal, .bottom = kPedestal, .rim = Color::Clear(), .rimWidth = 0.0f,
+                                  .radius = kPedestalSize.y * 0.5f, .shadowColor = kPedestal,
+                                  .shadowOffset = {0.0f, 0.0f}, .shadowSoftness = 14.0f};
+// Only the ring and its glow show: a clear body keeps both, which follow the colour's alpha.
+constexpr float kSpotSpread = 4.0f;
+constexpr CardStyle kSpotCard{.top = Color::Clear(), .bottom = Color::Clear(), .rim = Color::Hex(0xffd45c),
+                              .rimWidth = 3.0f, .radius = kInsetCard.radius + kSpotSpread,
+                              .shadowColor = Color::Hex(0xffb14a, 0.22f), .shadowOffset = {0.0f, 0.0f},
+                              .shadowSoftness = 18.0f};
 
 platform::Text* AddHeader(GameObject& object, const std::string& text, int fontSize) {
     auto* label = AddText(
         object, text,
-        {.fontSize = fontSize, .bold = true, .color = kHeaderColor, .outlineWidth = 2.0f, .outlineColor = kOutline});
+        {.fontSize = fontSize, .bold = true, .color = kHeadingColor, .outlineWidth = 2.0f, .outlineColor = kInkColor});
     label->wrap = false;
     label->bestFit = true;
-    label->minFontSize = 14;
+    label->minFontSize = kMinReadableFontSize;
     label->maxFontSize = fontSize;
     return label;
 }
@@ -83,10 +76,7 @@ void AddScrollBar(Engine& engine, GameObject& card, platform::ScrollRect& scroll
 
 FighterGrid AddFighterGrid(Engine& engine, GameObject& screen, platform::UiMargins margins, const std::string& header,
                            float footer) {
-    platform::RectTransform* cardRect = UiNode(engine, "FighterGrid", &screen);
-    cardRect->StretchToParent(margins);
-    GameObject& card = cardRect->gameObject();
-    AddCard(card);
+    GameObject& card = AddStretchedCard(engine, screen, "FighterGrid", margins, kInsetCard)->gameObject();
 
     platform::RectTransform* headerRect = UiNode(engine, "Header", &card);
     headerRect->DockToEdge(platform::Edge::Top, kHeaderHeight, {20, 4, 20, 0});
@@ -116,50 +106,24 @@ FighterStage AddFighterStage(Engine& engine, GameObject& screen, const std::stri
     platform::RectTransform* cardRect = UiNode(engine, name, &screen);
     cardRect->DockToEdge(side, width, {kSelectMargin, kTitleBarHeight + kSelectMargin, kSelectMargin, kSelectMargin});
     GameObject& card = cardRect->gameObject();
-    AddCard(card);
+    PaintCard(*card.AddComponent<platform::Image>(), kInsetCard);
 
-    platform::RectTransform* spotRect = UiNode(engine, "Spot", &card);
-    spotRect->StretchToParent({-4, -4, -4, -4});
-    auto* spot = spotRect->gameObject().AddComponent<platform::Image>();
-    // Only the ring and its glow show: a clear gradient body keeps both, which follow the colour's alpha.
-    spot->gradient = true;
-    spot->gradientTop = Color::White().WithAlpha(0.0f);
-    spot->gradientBottom = Color::White().WithAlpha(0.0f);
-    spot->cornerRadius = kCardRadius + 4.0f;
-    spot->borderWidth = 3.0f;
-    spot->borderColor = kSpotBorder;
-    spot->shadow = true;
-    spot->shadowColor = kSpotGlow;
-    spot->shadowOffset = {0.0f, 0.0f};
-    spot->shadowSoftness = 18.0f;
+    platform::Image* spot = AddStretchedCard(engine, card, "Spot", {-kSpotSpread, -kSpotSpread, -kSpotSpread,
+                                                                     -kSpotSpread}, kSpotCard);
     spot->raycastTarget = false;
 
     if (!tag.empty()) {
-        platform::RectTransform* chip = UiNodeAt(engine, "Tag", &card, Alignment::Top, {0, -kTagTop}, kTagSize);
-        auto* chipImage = chip->gameObject().AddComponent<platform::Image>();
-        chipImage->cornerRadius = kTagSize.y * 0.5f;
-        chipImage->gradient = true;
-        chipImage->gradientTop = kTagTop2;
-        chipImage->gradientBottom = kTagBottom;
-        chipImage->borderWidth = 2.0f;
-        chipImage->borderColor = Color::Hex(0xbcaeff);
-        chipImage->raycastTarget = false;
-        AddText(
-            chip->gameObject(), tag,
-            {.fontSize = 24, .bold = true, .color = Color::White(), .outlineWidth = 2.0f, .outlineColor = kOutline});
+        platform::Image* chip = AddCard(engine, card, "Tag", Alignment::Top, {0, -kTagTop}, kTagSize, kTagCard);
+        chip->raycastTarget = false;
+        AddText(chip->gameObject(), tag,
+                {.fontSize = 24, .bold = true, .color = Color::White(), .outlineWidth = 2.0f,
+                 .outlineColor = kInkColor});
     }
 
     const float figureBottom = footer + kNameHeight + 2.0f * kNameGap;
-    platform::RectTransform* pedestal = UiNodeAt(engine, "Pedestal", &card, Alignment::Bottom,
-                                                 {0, figureBottom - kPedestalSize.y * 0.5f}, kPedestalSize);
-    auto* pedestalImage = pedestal->gameObject().AddComponent<platform::Image>();
-    pedestalImage->color = kPedestal;
-    pedestalImage->cornerRadius = kPedestalSize.y * 0.5f;
-    pedestalImage->shadow = true;
-    pedestalImage->shadowColor = kPedestal;
-    pedestalImage->shadowOffset = {0.0f, 0.0f};
-    pedestalImage->shadowSoftness = 14.0f;
-    pedestalImage->raycastTarget = false;
+    AddCard(engine, card, "Pedestal", Alignment::Bottom, {0, figureBottom - kPedestalSize.y * 0.5f}, kPedestalSize,
+            kPedestalCard)
+        ->raycastTarget = false;
 
     platform::RectTransform* figureRect = UiNode(engine, "Figure", &card);
     figureRect->StretchToParent({kFigureSide, tag.empty() ? kFigureTop * 0.5f : kFigureTop, kFigureSide, figureBottom});
@@ -169,7 +133,7 @@ FighterStage AddFighterStage(Engine& engine, GameObject& screen, const std::stri
                                               {width - 2.0f * kFigureSide, kNameHeight});
     platform::Text* nameText = AddHeader(plate->gameObject(), "", 34);
     nameText->color = Color::White();
-    return {&card, figure, nameText, &spotRect->gameObject()};
+    return {&card, figure, nameText, &spot->gameObject()};
 }
 
 }  // namespace aura

@@ -6,7 +6,6 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
-#include "ui/dialog_frame.hpp"
 
 namespace aura {
 namespace {
@@ -15,15 +14,6 @@ using platform::Alignment;
 
 constexpr float kLabelInset = 14.0f;
 
-constexpr Color kPanelShadow = Color::Hex(0x000000, 0.6f);
-constexpr Vec2 kPanelShadowOffset{0.0f, -10.0f};
-constexpr float kPanelShadowSoftness = 28.0f;
-constexpr float kPanelBorder = 3.0f;
-
-constexpr Color kBarTop = Color::Hex(0x1d1850, 0.96f);
-constexpr Color kBarBottom = Color::Hex(0x0c0a26, 0.9f);
-constexpr Color kBarEdge = Color::Hex(0x8a7bff, 0.8f);
-constexpr float kBarEdgeHeight = 3.0f;
 constexpr Vec2 kBackSize{170.0f, 58.0f};
 constexpr Vec2 kBackOffset{24.0f, 0.0f};
 constexpr Vec2 kTitleSize{620.0f, 70.0f};
@@ -54,21 +44,10 @@ void FillGlow(Engine& engine, GameObject& glow, float diameter, Color color, Col
 StoryButton AddStoryButton(Engine& engine, GameObject* parent, const std::string& name, const std::string& label,
                            Alignment where, Vec2 offset, Vec2 size, const StoryButtonLook& look, int fontSize) {
     GameObject& object = UiNodeAt(engine, name, parent, where, offset, size)->gameObject();
-    const PillFace pill = AddPillFace(object, size.y, look.top, look.bottom, look.border);
-    platform::Image* image = pill.image;
-    platform::Button* button = pill.button;
-    if (label.empty()) return {button, image, nullptr};
-
-    platform::RectTransform* labelRect = UiNode(engine, "Label", &object);
-    labelRect->StretchToParent({kLabelInset, 0, kLabelInset, 0});
-    auto* text = AddText(labelRect->gameObject(), label,
-                         {.fontSize = fontSize, .bold = true, .color = look.text,
-                          .outlineWidth = look.outline.a > 0.0f ? 2.0f : 0.0f, .outlineColor = look.outline});
-    text->bestFit = true;
-    text->minFontSize = 14;
-    text->maxFontSize = fontSize;
-    text->wrap = false;
-    return {button, image, text};
+    const ButtonFace face = AddButtonFace(object, ButtonCard(look, size.y * 0.5f));
+    if (label.empty()) return {face.button, face.image, nullptr};
+    platform::Text* text = AddButtonLabel(engine, object, label, look, fontSize, {kLabelInset, 0, kLabelInset, 0});
+    return {face.button, face.image, text};
 }
 
 platform::Image* AddImageTo(GameObject& object, bool takesTaps) {
@@ -132,18 +111,7 @@ GameObject* AddGlowAtFraction(Engine& engine, GameObject* parent, const std::str
 
 platform::Image* AddStoryPanel(Engine& engine, GameObject* parent, const std::string& name, Alignment where,
                                Vec2 offset, Vec2 size, float radius) {
-    auto* image = UiNodeAt(engine, name, parent, where, offset, size)->gameObject().AddComponent<platform::Image>();
-    image->cornerRadius = radius;
-    image->gradient = true;
-    image->gradientTop = kStoryPanelTop;
-    image->gradientBottom = kStoryPanelBottom;
-    image->borderWidth = kPanelBorder;
-    image->borderColor = kStoryPanelBorder;
-    image->shadow = true;
-    image->shadowColor = kPanelShadow;
-    image->shadowOffset = kPanelShadowOffset;
-    image->shadowSoftness = kPanelShadowSoftness;
-    return image;
+    return AddCard(engine, *parent, name, where, offset, size, Rounded(kPanelCard, radius));
 }
 
 platform::Text* AddLabel(Engine& engine, GameObject* parent, const std::string& name, const std::string& text,
@@ -155,19 +123,12 @@ StoryTopBar AddStoryTopBar(Engine& engine, GameObject* parent, const std::string
     platform::RectTransform* bar = UiNode(engine, "TopBar", parent);
     bar->DockToEdge(platform::Edge::Top, kStoryTopBarHeight);
     GameObject& object = bar->gameObject();
-    auto* band = object.AddComponent<platform::Image>();
-    band->gradient = true;
-    band->gradientTop = kBarTop;
-    band->gradientBottom = kBarBottom;
-    band->shadow = true;
-    band->shadowColor = Color::Hex(0x000000, 0.45f);
-    band->shadowOffset = {0.0f, -6.0f};
-    band->shadowSoftness = 14.0f;
+    PaintCard(*object.AddComponent<platform::Image>(), kBarCard);
 
     platform::RectTransform* edge = UiNode(engine, "Edge", &object);
-    edge->DockToEdge(platform::Edge::Bottom, kBarEdgeHeight);
+    edge->DockToEdge(platform::Edge::Bottom, kBarLineHeight);
     auto* edgeImage = edge->gameObject().AddComponent<platform::Image>();
-    edgeImage->color = kBarEdge;
+    edgeImage->color = kBarLineColor;
     edgeImage->raycastTarget = false;
 
     platform::Text* titleText =

@@ -1,12 +1,14 @@
 #pragma once
 // The pieces the story screens are built from, so the map, the opponent panel, the fighter list and the
-// stage picker share one look: pill and round buttons, rounded panels, discs, and the top bar.
+// stage picker share one look (the game's card face, ui/card_frame.hpp): pill and round buttons,
+// rounded panels, discs, and the top bar.
 #include <cstdint>
 #include <string>
 
 #include "core/engine_names.hpp"
 #include "core/ui_node.hpp"
 #include "platform/ui/alignment.hpp"
+#include "ui/card_frame.hpp"
 
 namespace platform {
 class Button;
@@ -18,32 +20,23 @@ class Text;
 namespace aura {
 
 /// The colours of one kind of button.
-struct StoryButtonLook {
-    Color top;
-    Color bottom;
-    Color border;
-    Color text;
-    Color outline;
-};
+using StoryButtonLook = ButtonLook;
 
 /// Warm and bright: the answer a screen expects (fight, use).
-inline constexpr StoryButtonLook kStoryGoldButton{Color::Hex(0xffd45c), Color::Hex(0xff7a1a), Color::Hex(0xfff0b0),
-                                                  Color::Hex(0x3a1600), Color::Hex(0xffe7a0, 0.0f)};
+inline constexpr StoryButtonLook kStoryGoldButton = kGoldButton;
 /// Cool and quiet: moving about, backing out.
-inline constexpr StoryButtonLook kStoryBlueButton{Color::Hex(0x5b7fe0), Color::Hex(0x2c3f8e), Color::Hex(0xb4c8ff),
-                                                  Color::White(), Color::Hex(0x111a40)};
+inline constexpr StoryButtonLook kStoryBlueButton = kBlueButton;
 /// Closing.
-inline constexpr StoryButtonLook kStoryRedButton{Color::Hex(0xff6b5c), Color::Hex(0xc0262e), Color::Hex(0xffc2b8),
-                                                 Color::White(), Color::Hex(0x4a0a10)};
+inline constexpr StoryButtonLook kStoryRedButton = kRedButton;
 
 // The panels' shared colours.
-inline constexpr Color kStoryPanelTop = Color::Hex(0x2f2878);
-inline constexpr Color kStoryPanelBottom = Color::Hex(0x120e33);
-inline constexpr Color kStoryPanelBorder = Color::Hex(0x8a7bff);
-inline constexpr Color kStoryTitleColor = Color::Hex(0xffe27a);
-inline constexpr Color kStoryTitleOutline = Color::Hex(0x1a0f3a);
-inline constexpr Color kStoryTextColor = Color::Hex(0xebe8ff);
-inline constexpr Color kStoryDimText = Color::Hex(0xa9a3d9);
+inline constexpr Color kStoryPanelTop = kPanelCard.top;
+inline constexpr Color kStoryPanelBottom = kPanelCard.bottom;
+inline constexpr Color kStoryPanelBorder = kPanelCard.rim;
+inline constexpr Color kStoryTitleColor = kHeadingColor;
+inline constexpr Color kStoryTitleOutline = kInkColor;
+inline constexpr Color kStoryTextColor = kBodyTextColor;
+inline constexpr Color kStoryDimText = kDimTextColor;
 
 struct StoryButton {
     platform::Button* button = nullptr;
@@ -87,7 +80,7 @@ GameObject* AddGlow(Engine& engine, GameObject* parent, const std::string& name,
 GameObject* AddGlowAtFraction(Engine& engine, GameObject* parent, const std::string& name, Vec2 fraction,
                               float diameter, Color color, Color over);
 
-/// A rounded panel with a vertical gradient, a border and a soft shadow.
+/// A rounded panel in the cards' panel face (kPanelCard) with corners of `radius`.
 platform::Image* AddStoryPanel(Engine& engine, GameObject* parent, const std::string& name,
                                platform::Alignment where, Vec2 offset, Vec2 size, float radius);
 

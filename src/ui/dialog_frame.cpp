@@ -5,6 +5,7 @@
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "ui/card_frame.hpp"
 #include "ui/dialog_pop_in.hpp"
 
 namespace aura {
@@ -14,15 +15,6 @@ using platform::Alignment;
 
 // The shared look, on the 1280x720 reference canvas; the panel stays centred on wider screens.
 constexpr Color kBackdrop = Color::Hex(0x05040d, 0.68f);
-
-constexpr float kPanelRadius = 26.0f;
-constexpr Color kPanelTop = Color::Hex(0x2f2878);
-constexpr Color kPanelBottom = Color::Hex(0x120e33);
-constexpr float kPanelBorder = 3.0f;
-constexpr Color kPanelBorderColor = Color::Hex(0x8a7bff);
-constexpr Color kPanelShadow = Color::Hex(0x000000, 0.6f);
-constexpr Vec2 kPanelShadowOffset{0.0f, -10.0f};
-constexpr float kPanelShadowSoftness = 28.0f;
 
 constexpr float kTitleTop = 30.0f;
 constexpr float kTitleHeight = 52.0f;
@@ -42,27 +34,10 @@ constexpr int kMessageMinFontSize = 18;
 
 constexpr float kButtonFoot = 36.0f;
 constexpr Vec2 kButtonSize{240.0f, 66.0f};
-constexpr Color kButtonShadow = Color::Hex(0x000000, 0.5f);
-constexpr Vec2 kButtonShadowOffset{0.0f, -5.0f};
-constexpr float kButtonShadowSoftness = 10.0f;
-constexpr float kButtonBorder = 2.5f;
 constexpr int kButtonFontSize = 28;
 
-struct ButtonLook {
-    Color top;
-    Color bottom;
-    Color border;
-    Color text;
-    Color outline;
-};
-
-constexpr ButtonLook kPrimary{Color::Hex(0xffd45c), Color::Hex(0xff7a1a), Color::Hex(0xfff0b0), Color::Hex(0x3a1600),
-                              Color::Hex(0xffe7a0, 0.0f)};
-constexpr ButtonLook kSecondary{Color::Hex(0x5b5f9c), Color::Hex(0x2c2f5e), Color::Hex(0xa8adf0), Color::White(),
-                                Color::Hex(0x141633)};
-
 const ButtonLook& LookOf(DialogButtonStyle style) {
-    return style == DialogButtonStyle::Primary ? kPrimary : kSecondary;
+    return style == DialogButtonStyle::Primary ? kGoldButton : kSlateButton;
 }
 
 }  // namespace
@@ -79,17 +54,7 @@ DialogFrame BuildDialogFrame(Engine& engine, const std::string& name, const std:
 
     platform::RectTransform* content = UiNodeAt(engine, "Content", &dialog, Alignment::Center, {0, 0}, panelSize);
     GameObject& panel = content->gameObject();
-    auto* panelImage = panel.AddComponent<platform::Image>();
-    panelImage->cornerRadius = kPanelRadius;
-    panelImage->gradient = true;
-    panelImage->gradientTop = kPanelTop;
-    panelImage->gradientBottom = kPanelBottom;
-    panelImage->borderWidth = kPanelBorder;
-    panelImage->borderColor = kPanelBorderColor;
-    panelImage->shadow = true;
-    panelImage->shadowColor = kPanelShadow;
-    panelImage->shadowOffset = kPanelShadowOffset;
-    panelImage->shadowSoftness = kPanelShadowSoftness;
+    PaintCard(*panel.AddComponent<platform::Image>(), kPanelCard);
 
     const float innerWidth = panelSize.x - 2.0f * kSideInset;
     auto* titleText = AddText(
@@ -118,39 +83,14 @@ DialogFrame BuildDialogFrame(Engine& engine, const std::string& name, const std:
     return {&dialog, content, titleText, messageText};
 }
 
-PillFace AddPillFace(GameObject& object, float height, Color top, Color bottom, Color border) {
-    auto* image = object.AddComponent<platform::Image>();
-    image->cornerRadius = height * 0.5f;
-    image->gradient = true;
-    image->gradientTop = top;
-    image->gradientBottom = bottom;
-    image->borderWidth = kButtonBorder;
-    image->borderColor = border;
-    image->shadow = true;
-    image->shadowColor = kButtonShadow;
-    image->shadowOffset = kButtonShadowOffset;
-    image->shadowSoftness = kButtonShadowSoftness;
-    auto* button = object.AddComponent<platform::Button>();
-    button->targetGraphic = image;
-    return {button, image};
-}
-
 DialogButton AddDialogButton(Engine& engine, const DialogFrame& frame, const std::string& name,
                              const std::string& label, DialogButtonStyle style, float x) {
     const ButtonLook& look = LookOf(style);
     platform::RectTransform* rect =
         UiNodeAt(engine, name, &frame.content->gameObject(), Alignment::Bottom, {x, kButtonFoot}, kButtonSize);
     GameObject& object = rect->gameObject();
-    platform::Button* button = AddPillFace(object, kButtonSize.y, look.top, look.bottom, look.border).button;
-
-    platform::RectTransform* labelRect = UiNode(engine, "Label", &object);
-    labelRect->StretchToParent({16, 0, 16, 0});
-    auto* text = AddText(labelRect->gameObject(), label,
-                         {.fontSize = kButtonFontSize, .bold = true, .color = look.text,
-                          .outlineWidth = look.outline.a > 0.0f ? 2.0f : 0.0f, .outlineColor = look.outline});
-    text->bestFit = true;
-    text->minFontSize = 16;
-    text->maxFontSize = kButtonFontSize;
+    platform::Button* button = AddButtonFace(object, ButtonCard(look, kButtonSize.y * 0.5f)).button;
+    platform::Text* text = AddButtonLabel(engine, object, label, look, kButtonFontSize, {16, 0, 16, 0});
     return {button, text};
 }
 

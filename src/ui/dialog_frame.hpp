@@ -1,7 +1,8 @@
 #pragma once
 // The look the game's dialogs share, built in a few calls: a dimming backdrop over the whole screen
 // that takes every tap (which is what makes a dialog modal), a rounded panel named "Content" with a
-// title and a wrapped message, and pill buttons along the panel's foot.
+// title and a wrapped message, and pill buttons along the panel's foot, all in the cards' one face
+// (ui/card_frame.hpp).
 #include <cstdint>
 #include <string>
 
@@ -9,7 +10,6 @@
 
 namespace platform {
 class Button;
-class Image;
 class RectTransform;
 class Text;
 }  // namespace platform
@@ -45,15 +45,6 @@ struct DialogButton {
 /// "Label" showing `label`. Nothing listens yet.
 DialogButton AddDialogButton(Engine& engine, const DialogFrame& frame, const std::string& name,
                              const std::string& label, DialogButtonStyle style, float x);
-
-/// The face every pill button of the game wears, added to `object` (already sized, `height` high): a
-/// rounded image shaded from `top` to `bottom` with a `border` rim and a soft drop shadow, and the Button
-/// that tints it. Screens add their own label.
-struct PillFace {
-    platform::Button* button = nullptr;
-    platform::Image* image = nullptr;
-};
-PillFace AddPillFace(GameObject& object, float height, Color top, Color bottom, Color border);
 
 /// Where two buttons sit side by side (one at -x, one at +x).
 inline constexpr float kDialogButtonSpread = 140.0f;

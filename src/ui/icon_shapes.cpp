@@ -29,6 +29,67 @@ constexpr Color kTickTop = Color::Hex(0x6ff08a);
 constexpr Color kTickBottom = Color::Hex(0x1f9a4a);
 
 constexpr Color kTickShadow = Color::Hex(0x000000, 0.45f);
+
+constexpr Color kMetalTop = Color::Hex(0xf4f1ff);
+constexpr Color kLockTop = Color::Hex(0xffd45c);
+constexpr Color kLockBottom = Color::Hex(0xd0861a);
+constexpr Color kLockEdge = Color::Hex(0x5a3400);
+
+constexpr Color kScreenTop = Color::Hex(0xff5a5a);
+constexpr Color kScreenBottom = Color::Hex(0xb8122e);
+constexpr Color kScreenRim = Color::Hex(0xffd0d0);
+/// Columns the play mark is built from: enough that its slope reads as a straight edge.
+constexpr int kPlayColumns = 12;
+
+struct EmblemLook {
+    Color top;
+    Color bottom;
+    Color rim;
+    Color mark;
+};
+constexpr EmblemLook kPowerLook{Color::Hex(0xff9a4a), Color::Hex(0xc8262a), Color::Hex(0xffd2a8), Color::Hex(0xfff3b0)};
+constexpr EmblemLook kHpLook{Color::Hex(0x6fe88a), Color::Hex(0x178a48), Color::Hex(0xc8ffd6), Color::Hex(0xff4f6a)};
+constexpr EmblemLook kKiLook{Color::Hex(0x7ac8ff), Color::Hex(0x2a4fd0), Color::Hex(0xcfe8ff), Color::Hex(0xfff06a)};
+
+const EmblemLook& LookOf(BoosterMark kind) {
+    switch (kind) {
+        case BoosterMark::Power:
+            return kPowerLook;
+        case BoosterMark::Hp:
+            return kHpLook;
+        case BoosterMark::Ki:
+            break;
+    }
+    return kKiLook;
+}
+
+void AddBurst(Engine& engine, GameObject& badge, float size, Color mark) {
+    // Three squares turned 30 degrees apart make a twelve-point burst; a hot core sits on top.
+    const float side = size * 0.40f;
+    for (int i = 0; i < 3; ++i) {
+        AddTurnedSquare(engine, badge, "Ray" + std::to_string(i), {0, 0}, side, 30.0f * static_cast<float>(i), mark);
+    }
+    AddRound(engine, badge, "Core", {0, 0}, size * 0.26f, Color::Hex(0xff5a2a));
+}
+
+void AddHeart(Engine& engine, GameObject& badge, float size, Color mark) {
+    // A square turned 45 degrees with a disc on each of its two upper edges.
+    const float side = size * 0.30f;
+    const float lift = -0.073f * side;
+    const float lobe = side / (2.0f * std::numbers::sqrt2_v<float>);
+    AddTurnedSquare(engine, badge, "Point", {0, lift}, side, 45.0f, mark);
+    AddRound(engine, badge, "LobeLeft", {-lobe, lobe + lift}, side, mark);
+    AddRound(engine, badge, "LobeRight", {lobe, lobe + lift}, side, mark);
+}
+
+void AddBolt(Engine& engine, GameObject& badge, float size, Color mark) {
+    const float s = size;
+    const float t = s * 0.11f;
+    AddStroke(engine, badge, "BoltTop", {0.14f * s, 0.30f * s}, {-0.10f * s, 0.02f * s}, t, mark);
+    AddStroke(engine, badge, "BoltMiddle", {-0.10f * s, 0.02f * s}, {0.10f * s, 0.02f * s}, t, mark);
+    AddStroke(engine, badge, "BoltFoot", {0.10f * s, 0.02f * s}, {-0.14f * s, -0.30f * s}, t, mark);
+}
+
 }  // namespace
 
 platform::Image* AddShape(Engine& engine, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size,
@@ -143,6 +204,75 @@ GameObject* AddClaimedTick(Engine& engine, GameObject& parent, const std::string
     AddStroke(engine, icon, "Short", {-0.22f * s, 0.02f * s}, {-0.06f * s, -0.16f * s}, t, Color::White());
     AddStroke(engine, icon, "Long", {-0.06f * s, -0.16f * s}, {0.24f * s, 0.2f * s}, t, Color::White());
     return &icon;
+}
+
+GameObject* AddPadlockIcon(Engine& engine, GameObject& parent, const std::string& name, platform::Alignment where,
+                           Vec2 offset, float size) {
+    const float s = size;
+    GameObject& icon = UiNodeAt(engine, name, &parent, where, offset, {s, 1.25f * s})->gameObject();
+    platform::Image* shackle =
+        AddShape(engine, icon, "Shackle", {0, 0.26f * s}, {0.62f * s, 0.72f * s}, Color::White());
+    // Only the ring shows: a clear body keeps the border, which follows the colour.
+    shackle->cornerRadius = 0.31f * s;
+    Shade(*shackle, Color::White().WithAlpha(0.0f), Color::White().WithAlpha(0.0f));
+    shackle->borderWidth = 0.13f * s;
+    shackle->borderColor = kMetalTop;
+    platform::Image* body = AddShape(engine, icon, "Body", {0, -0.22f * s}, {s, 0.72f * s}, Color::White());
+    body->cornerRadius = 0.14f * s;
+    Shade(*body, kLockTop, kLockBottom);
+    body->borderWidth = std::max(1.5f, 0.06f * s);
+    body->borderColor = kLockEdge;
+    body->shadow = true;
+    body->shadowColor = Color::Hex(0x000000, 0.4f);
+    body->shadowOffset = {0, -2};
+    platform::Image* hole = AddShape(engine, icon, "Keyhole", {0, -0.17f * s}, {0.2f * s, 0.2f * s}, kLockEdge);
+    hole->cornerRadius = 0.1f * s;
+    AddShape(engine, icon, "KeySlot", {0, -0.3f * s}, {0.08f * s, 0.2f * s}, kLockEdge);
+    return &icon;
+}
+
+GameObject* AddAdvertIcon(Engine& engine, GameObject& parent, const std::string& name, platform::Alignment where,
+                          Vec2 offset, float size) {
+    const float s = size;
+    GameObject& icon = IconNode(engine, parent, name, where, offset, s);
+    platform::Image* screen = AddShape(engine, icon, "Screen", {0, 0}, {s, 0.76f * s}, Color::White());
+    screen->cornerRadius = 0.18f * s;
+    Shade(*screen, kScreenTop, kScreenBottom);
+    screen->borderWidth = std::max(1.5f, 0.05f * s);
+    screen->borderColor = kScreenRim;
+    // The play mark: columns that shorten to the right make a triangle pointing forward.
+    const float width = 0.34f * s;
+    const float height = 0.42f * s;
+    const float column = width / kPlayColumns;
+    for (int i = 0; i < kPlayColumns; ++i) {
+        const float x = -width * 0.4f + (static_cast<float>(i) + 0.5f) * column;
+        const float tall = height * (1.0f - (static_cast<float>(i) + 0.5f) / kPlayColumns);
+        AddShape(engine, screen->gameObject(), "Play", {x, 0}, {column + 0.4f, tall}, Color::White());
+    }
+    return &icon;
+}
+
+platform::Image* AddBoosterBadge(Engine& engine, GameObject& parent, const std::string& name, BoosterMark kind,
+                                 platform::Alignment where, Vec2 offset, float size) {
+    const EmblemLook& look = LookOf(kind);
+    GameObject& icon = IconNode(engine, parent, name, where, offset, size);
+    platform::Image* badge = AddRound(engine, icon, "Badge", {0, 0}, size, Color::White());
+    Shade(*badge, look.top, look.bottom);
+    badge->borderWidth = std::max(2.0f, size * 0.045f);
+    badge->borderColor = look.rim;
+    GameObject& mark = badge->gameObject();
+    switch (kind) {
+        case BoosterMark::Power:
+            AddBurst(engine, mark, size, look.mark);
+            break;
+        case BoosterMark::Hp:
+            AddHeart(engine, mark, size, look.mark);
+            break;
+        case BoosterMark::Ki:
+            AddBolt(engine, mark, size, look.mark);
+            break;
+    }
+    return badge;
 }
 
 }  // namespace aura

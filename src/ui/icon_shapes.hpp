@@ -1,10 +1,11 @@
 #pragma once
 // The game's icons, drawn entirely from procedural image shapes (discs, bars, turned squares) so they stay
-// crisp at every size and need no art files: the zeni coin, the diamond, the gift box and the claimed
-// tick, and the shape pieces they are made of, for screens that draw icons of their own in the same hand.
+// crisp at every size and need no art files: the zeni coin, the diamond, the gift box, the claimed
+// tick, the padlock, the advert and the booster emblems, and the shape pieces they are made of, for screens that draw icons of their own in the same hand.
 //
 // Shapes are placed by their centre in the parent's space (y up) and take no taps. Every pointer lives as
 // long as the object it was added under. Sizes are pixels on the 1280x720 reference canvas.
+#include <cstdint>
 #include <string>
 
 #include "core/engine_names.hpp"
@@ -47,5 +48,18 @@ GameObject* AddGiftBox(Engine& engine, GameObject& parent, const std::string& na
 /// A green disc with a white check mark.
 GameObject* AddClaimedTick(Engine& engine, GameObject& parent, const std::string& name, platform::Alignment where,
                            Vec2 offset, float size);
+/// A closed padlock: what is not unlocked yet. It is `size` wide and 1.25 times as tall.
+GameObject* AddPadlockIcon(Engine& engine, GameObject& parent, const std::string& name, platform::Alignment where,
+                           Vec2 offset, float size);
+/// A red screen with a white play mark: "watch an advert".
+GameObject* AddAdvertIcon(Engine& engine, GameObject& parent, const std::string& name, platform::Alignment where,
+                          Vec2 offset, float size);
+
+/// The three boosters a fighter can take into a fight.
+enum class BoosterMark : std::uint8_t { Power, Hp, Ki };
+/// A booster's emblem on a round badge: a burst for power, a heart for HP, a bolt for KI. Unlike the
+/// icons above it answers the badge (the node's only child), which screens tint and pulse.
+platform::Image* AddBoosterBadge(Engine& engine, GameObject& parent, const std::string& name, BoosterMark kind,
+                                 platform::Alignment where, Vec2 offset, float size);
 
 }  // namespace aura
