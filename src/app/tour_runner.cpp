@@ -4,26 +4,33 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
-#include "app/demo_fight.hpp"
 #include "app/game_scenes.hpp"
+#include "app/tour_fight_staging.hpp"
+#include "app/tour_frame_bounds.hpp"
 #include "core/global_gui.hpp"
 #include "core/load_main_menu.hpp"
 #include "core/scene_index.hpp"
-#include "data/hit_data.hpp"
+#include "data/config_fighter.hpp"
+#include "data/currency_type.hpp"
+#include "economy/iap_shop_view.hpp"
+#include "economy/shop_view.hpp"
 #include "fighter/autopilot.hpp"
 #include "fighter/in_game_gui.hpp"
 #include "fighter/in_game_manager.hpp"
 #include "fighter/npc_control.hpp"
-#include "fighter/npc_ultimate_move_state.hpp"
-#include "fighter/player_charge_energy_state.hpp"
 #include "fighter/player_control.hpp"
+#include "menus/character_item.hpp"
+#include "menus/fighter_select_view.hpp"
+#include "menus/fighter_tile_grid.hpp"
 #include "menus/story_controller.hpp"
 #include "menus/story_list.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/input/input_bindings.hpp"
 #include "platform/input/input_system.hpp"
+#include "platform/input/scripted_input.hpp"
 #include "platform/resource/resources.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/storage/key_value_store.hpp"
@@ -44,8 +51,7 @@
 namespace aura {
 namespace {
 
-constexpr int kFrameRate = DemoFight::kFrameRate;
-constexpr int Frames(double seconds) { return static_cast<int>(seconds * kFrameRate + 0.5); }
+constexpr int Frames(double seconds) { return TourFightStaging::Frames(seconds); }
 /// Caps for anything that waits on a scene load, a view switch or a walk-in.
 constexpr int kSceneCap = Frames(30.0);
 constexpr int kViewCap = Frames(4.0);
@@ -66,16 +72,22 @@ public:
         platform::EngineOptions options;
         options.backend = std::make_unique<platform::HeadlessBackend>(
             platform::HeadlessBackendOptions{.width = size.width, .height = size.height});
-        options.adverts = std::make_unique<platform::TestAdverts>();
+        // An advert is always on hand, so the offers that hang on one are shown.
+        auto adverts = std::make_unique<platform::TestAdverts>();
+        adverts->SetRewardedReady(true);
+        adverts_ = adverts.get();
+        options.adverts = std::move(adverts);
         options.clock = std::make_unique<platform::ManualClock>(kTourMorning, 0);
         options.seed = kTourSeed;
         engine_ = std::make_unique<Engine>(std::move(options));
-        engine_->SetTargetFrameRate(kFrameRate);
+        engine_->SetTargetFrameRate(TourFightStaging::kFrameRate);
+        engine_->SetScriptedInput(&script_);
         if (const auto bindings = engine_->Assets().LoadText("Input/bindings")) {
             engine_->Input().SetBindings(platform::InputBindings::Parse(*bindings, "Input/bindings"));
         }
         // The music tracks take seconds to synthesize in a checked build and are never heard here.
         engine_->Storage().SetInt(DataManager::kMusicKey, 0);
+        staging_.emplace(*engine_, script_);
     }
 
     const std::string& Error() const { return error_; }
@@ -84,28 +96,37 @@ public:
     /// Reaches every stop in turn and shoots it; false at the first that fails.
     bool Walk() {
         for (const Stop& stop : Stops()) {
+            const std::string name = (shots_ < 9 ? "0" : "") + std::to_string(shots_ + 1) + "_" + stop.name;
             if (!stop.reach()) {
-                error_ = stop.name + ": " + error_;
+                error_ = name + ": " + error_;
                 return false;
             }
-            const std::filesystem::path png = folder_ / (stop.name + ".png");
+            const std::filesystem::path png = folder_ / (name + ".png");
             engine_->RequestScreenshot(png.string());
             engine_->Step();
-            if (!engine_->LastScreenshotSucceeded()) return Fail(stop.name + ": could not write " + png.string());
+            if (!engine_->LastScreenshotSucceeded()) return Fail(name + ": could not write " + png.string());
+            // Measured after the shot's frame, so the boxes are where that frame drew them.
+            if (stop.fight && !WriteBounds(name, *stop.fight)) return false;
             ++shots_;
         }
         return true;
     }
 
     struct Stop {
+        Stop(std::string stopName, std::function<bool()> reachIt,
+             std::optional<TourFrameBounds::Subject> fightShot = std::nullopt)
+            : name(std::move(stopName)), reach(std::move(reachIt)), fight(fightShot) {}
         std::string name;
         std::function<bool()> reach;
+        /// Set for a shot of the fight: what it is about, and its boxes are written beside it.
+        std::optional<TourFrameBounds::Subject> fight;
     };
 
     /// The walk itself; each stop starts where the one before left the game.
     std::vector<Stop> Stops() {
+        using Subject = TourFrameBounds::Subject;
         return {
-            {"01_boot_loading",
+            {"boot_loading",
              [this] {
                  RegisterGameScenes(*engine_);
                  engine_->Scenes().LoadFirstScene(SceneIndex::BootScene);
@@ -117,7 +138,7 @@ public:
                  Step(Frames(1.0));  // its read-out has counted up a little
                  return true;
              }},
-            {"02_main_menu_daily_reward",
+            {"main_menu_daily_reward",
              [this] {
                  if (!StepUntil([this] { return Scene() == SceneIndex::MainScene; }, kSceneCap)) {
                      return Fail("the main scene never loads");
@@ -125,24 +146,28 @@ public:
                  if (!StepUntil([] { return Shown() == ViewIndex::MenuView; }, kViewCap)) return Fail("no main menu");
                  return SettleOnDialog(DialogIndex::DialyRewardDialog);
              }},
-            {"03_main_menu",
+            {"main_menu", [this] { return TapDialog("CloseButton") && DialogsGone() && Settle(); }},
+            {"exit_prompt", [this] { return PressBack() && SettleOnDialog(DialogIndex::ExitGameDialog); }},
+            {"settings",
              [this] {
-                 return TapDialog("CloseButton") &&
-                        (StepUntil([] { return TopDialog() == nullptr; }, kViewCap) || Fail("the reward stays")) &&
-                        Settle();
+                 return TapDialog("CancelButton") && DialogsGone() && TapView("SettingButton") &&
+                        SettleOnDialog(DialogIndex::OnSetting);
              }},
-            {"04_settings", [this] { return TapView("SettingButton") && SettleOnDialog(DialogIndex::OnSetting); }},
-            {"05_help", [this] { return TapDialog("HelpButton") && SettleOnDialog(DialogIndex::Help); }},
-            {"06_credits",
+            {"help", [this] { return TapDialog("HelpButton") && SettleOnDialog(DialogIndex::Help); }},
+            {"credits",
              [this] { return BackToMenu() && TapView("SettingButton") && SettleOnDialog(DialogIndex::OnSetting) && TapDialog("CreditButton") &&
                              SettleOn(ViewIndex::CreditView); }},
-            {"07_tutorial", [this] { return BackToMenu() && TapView("HowToPlayButton") && SettleOn(ViewIndex::TutorialView); }},
-            {"08_mode_select", [this] { return BackToMenu() && TapView("StartButton") && SettleOn(ViewIndex::SelectModeView); }},
-            {"09_arcade_selection", [this] { return ToChoice("BTN_SURVIVAL", ViewIndex::ArcadeView); }},
-            {"10_versus_selection",
-             [this] { return TapView("BackButton") && SettleOn(ViewIndex::SelectModeView) &&
+            {"tutorial", [this] { return BackToMenu() && TapView("HowToPlayButton") && SettleOn(ViewIndex::TutorialView); }},
+            {"mode_select", [this] { return BackToMenu() && TapView("StartButton") && SettleOn(ViewIndex::SelectModeView); }},
+            {"arcade_selection", [this] { return ToChoice("BTN_SURVIVAL", ViewIndex::ArcadeView); }},
+            {"buy_fighter_dialog",
+             [this] { return TapDearestLockedTile() && SettleOnDialog(DialogIndex::BuyACharacterDialog); }},
+            {"not_enough_message",
+             [this] { return TapDialog("btn_buy") && SettleOnDialog(DialogIndex::MessageDialog); }},
+            {"versus_selection",
+             [this] { return TapDialog("OkButton") && DialogsGone() && TapView("BackButton") && SettleOn(ViewIndex::SelectModeView) &&
                              ToChoice("BTN_VERSUS", ViewIndex::VersusView); }},
-            {"11_story_map",
+            {"story_map",
              [this] {
                  if (!TapView("BackButton") || !SettleOn(ViewIndex::SelectModeView) || !TapView("BTN_STORY") ||
                      !TapView("BTN_GO") || !Settle()) {
@@ -156,13 +181,13 @@ public:
                  if (!StepUntil(mapUp, kSceneCap)) return Fail("no story map");
                  return Settle();
              }},
-            {"12_story_opponent",
+            {"story_opponent",
              [this] {
                  if (Map()->ListLevel.empty() || !TapOn(Map()->ListLevel.front()->gameObject())) return false;
                  Step(Frames(0.5));
                  return Map()->DialogEnemy->activeInHierarchy() || Fail("no opponent panel");
              }},
-            {"13_shop_heroes",
+            {"shop_heroes",
              [this] {
                  if (!TapBelow(*Map()->DialogEnemy, "CloseButton") || !Settle() ||
                      !TapBelow(Map()->gameObject(), "BackButton") || !SettleOn(ViewIndex::SelectModeView)) {
@@ -170,17 +195,36 @@ public:
                  }
                  return BackToMenu() && TapView("ShopButton") && SettleOn(ViewIndex::ShopView);
              }},
-            {"14_exchange_shop", [this] { return BackToMenu() && TapView("IAPButton") && SettleOn(ViewIndex::IAPShopView); }},
-            {"15_boosters_tab", [this] { return TapView("TabBoosters") && Settle(); }},
-            {"16_lucky_spin", [this] { return BackToMenu() && TapView("CasinoButton") && SettleOn(ViewIndex::CasinoView); }},
-            {"17_daily_tasks",
+            {"shop_locked_fighter", [this] { return TapDearestLockedTile() && Settle(); }},
+            {"lucky_spin", [this] { return BackToMenu() && TapView("CasinoButton") && SettleOn(ViewIndex::CasinoView); }},
+            {"spin_prize_offer", [this] { return SpinUntilOffer(); }},
+            {"exchange_shop",
+             [this] {
+                 // Diamonds come only from a rare slot of the wheel, so the save is handed the few the smaller
+                 // exchange takes, the way a lucky player would hold them; the exchange itself is tapped.
+                 if (!ClaimAndStay() || !BackToMenu()) return false;
+                 DataManager::I()->AddDiamond(IAPShopView::kSmallDiamonds);
+                 return TapView("IAPButton") && SettleOn(ViewIndex::IAPShopView);
+             }},
+            {"zeni_exchanged",
+             [this] {
+                 const GameObject* card = OnView("SmallExchange");
+                 if (!card) return Fail("no exchange card");
+                 if (!TapBelow(*card, "BuyButton") || !SettleOnDialog(DialogIndex::BuyZeniDialog)) return false;
+                 Step(Frames(1.0));  // the header's balance has counted up to the new sum
+                 return true;
+             }},
+            {"boosters_tab", [this] { return BackToView() && TapView("TabBoosters") && Settle(); }},
+            {"daily_tasks",
              [this] { return BackToMenu() && TapView("DailyTaskButton") && SettleOnDialog(DialogIndex::Quests); }},
-            {"18_booster_dialog",
+            {"achievements",
+             [this] { return BackToMenu() && TapView("AchievementButton") && SettleOnDialog(DialogIndex::AchievementDialog); }},
+            {"booster_dialog",
              [this] {
                  return BackToMenu() && TapView("StartButton") && SettleOn(ViewIndex::SelectModeView) &&
                         ToChoice("BTN_SURVIVAL", ViewIndex::ArcadeView) && TapView("BTN_FIGHT") && SettleOnDialog(DialogIndex::BoosterDialog);
              }},
-            {"19_pre_fight",
+            {"pre_fight",
              [this] {
                  // A player who has read the first fight's help, so the fight's own beats come next.
                  engine_->Storage().SetInt(InGameGUI::kHelpSeenKey, 0);
@@ -189,15 +233,16 @@ public:
                  Step(Frames(0.7));
                  return true;
              }},
-            {"20_fight_opening",
+            {"fight_opening",
              [this] {
                  if (!StepUntil([] { return Fight() && Fight()->currentMap; }, kSceneCap)) return Fail("no fight");
                  if (!Player() || !Npc()) return Fail("the fight has no fighters");
                  if (!StepUntil([] { return Shown() == ViewIndex::EmptyView; }, kSceneCap)) return Fail("pre-fight stays");
                  Step(Frames(1.0));  // the ready banner is up
                  return true;
-             }},
-            {"21_mid_fight",
+             },
+             Subject::None},
+            {"mid_fight",
              [this] {
                  if (!StepUntil([] { return Player()->stateID() == StateID::IdleStateID; }, Frames(8.0))) {
                      return Fail("the player never gets control");
@@ -207,38 +252,28 @@ public:
                  autopilot_ = pilot;
                  Step(Frames(2.5));
                  return true;
-             }},
-            {"22_transformation",
+             },
+             Subject::None},
+            {"combo_finisher",
              [this] {
-                 // A transformation waits on a full KI bar and a held charge, which play reaches only by
-                 // chance: the autopilot steps aside, the bar is filled and the charge begins at once.
                  if (GameObject* pilot = autopilot_.Get()) engine_->Destroy(pilot);
-                 if (!StepUntil([] { return Player()->stateID() == StateID::IdleStateID; }, Frames(4.0))) {
-                     return Fail("the player never stands free");
-                 }
-                 PlayerControl& player = *Player();
-                 const int level = player.currentPowerLevel;
-                 player.SetKI(player.KiCap());
-                 player.ChangeState(player.chargeEnergyState.get());
-                 Step(Frames(0.6));
-                 return player.currentPowerLevel > level || Fail("the player never transforms");
-             }},
-            {"23_ko_banner",
-             [this] {
-                 // The player goes down through the damage path, so the continue offer follows.
-                 Strike(*Player(), Player()->HP());
-                 Step(Frames(1.0));
-                 return true;
-             }},
-            {"24_continue_offer", [this] { return StepUntilShown(ViewIndex::Reborn, Frames(10.0)) && Settle(); }},
-            {"25_reward_screen",
+                 return staging_->LandFourStepCombo() || Fail(staging_->Error());
+             },
+             Subject::Impact},
+            {"beam_clash", [this] { return staging_->ClashBeams() || Fail(staging_->Error()); }, Subject::BeamClash},
+            // A transformation waits on a full KI bar and a held charge, and the KO on the computer's
+            // luck, which play reaches only by chance: both are staged.
+            {"transformation", [this] { return staging_->TransformPlayer() || Fail(staging_->Error()); }, Subject::Transformation},
+            {"ko_banner", [this] { return staging_->KnockOutPlayer() || Fail(staging_->Error()); }, Subject::None},
+            {"continue_offer", [this] { return StepUntilShown(ViewIndex::Reborn, Frames(10.0)) && Settle(); }},
+            {"reward_screen",
              [this] {
                  // The decline button shows only after the offer has stood a while.
                  const GameObject* decline = OnView("Btn_nothanks");
                  if (!decline || !StepUntil([&] { return Reachable(*decline); }, Frames(7.0))) return Fail("no way to decline");
                  return TapOn(*decline) && StepUntilShown(ViewIndex::RewardView, Frames(10.0)) && Settle();
              }},
-            {"26_pause_screen",
+            {"pause_screen",
              [this] {
                  // The replay button the result shows: a run's end offers to claim and go again.
                  const GameObject* replay = nullptr;
@@ -285,25 +320,11 @@ private:
         return stack.empty() ? nullptr : stack.back().Get();
     }
     static InGameManager* Fight() { return InGameManager::instance->Get(); }
-    static PlayerControl* Player() {
-        InGameManager* fight = Fight();
-        return fight ? dynamic_cast<PlayerControl*>(fight->playerP1.Get()) : nullptr;
-    }
-    static NpcControl* Npc() {
-        InGameManager* fight = Fight();
-        return fight ? dynamic_cast<NpcControl*>(fight->npcP2.Get()) : nullptr;
-    }
+    static PlayerControl* Player() { return TourFightStaging::Player(); }
+    static NpcControl* Npc() { return TourFightStaging::Npc(); }
     StoryList* Map() const {
         const StoryController* story = engine_->FindObjectOfType<StoryController>(true);
         return story ? story->StoryList->GetComponent<StoryList>() : nullptr;
-    }
-    static void Strike(BaseCharacter& fighter, int dame) {
-        HitData hit;
-        hit.hitType = HitType::Broken;
-        hit.hitDirection = HitDirection::Horizontal;
-        hit.dame = dame;
-        hit.stunTime = 0.3f;
-        fighter.OnGetHit(hit, fighter.transform().Position());
     }
 
     bool Reachable(const GameObject& target) const {
@@ -353,7 +374,10 @@ private:
     bool SettleOn(ViewIndex view) { return StepUntilShown(view, kViewCap) && Settle(); }
     bool SettleOnDialog(DialogIndex dialog) {
         const auto up = [dialog] { return TopDialog() && TopDialog()->dialogID == dialog; };
-        return (StepUntil(up, kViewCap) || Fail("never opens " + DialogIndexName(dialog))) && Settle();
+        if (StepUntil(up, kViewCap)) return Settle();
+        const BaseDialog* top = TopDialog();
+        return Fail("never opens " + DialogIndexName(dialog) + " (" +
+                    (top ? DialogIndexName(top->dialogID) + " is up" : std::string("no dialog is up")) + ")");
     }
     /// The chosen mode card and the go button of the mode select, on to the mode's choice.
     bool ToChoice(const std::string& card, ViewIndex choice) {
@@ -368,7 +392,7 @@ private:
             const BaseDialog* dialog = TopDialog();
             const View* view = ViewManager::I()->currentView.Get();
             for (const GameObject* root : {dialog ? &dialog->gameObject() : nullptr, view ? &view->gameObject() : nullptr}) {
-                for (const char* name : {"CloseButton", "BackButton"}) {
+                for (const char* name : {"CloseButton", "BackButton", "OkButton"}) {
                     const Transform* found = root && !tapped ? root->transform().FindDeep(name) : nullptr;
                     if (found && Reachable(found->gameObject())) {
                         if (!TapOn(found->gameObject())) return false;
@@ -381,6 +405,73 @@ private:
         }
         return (Shown() == ViewIndex::MenuView && !TopDialog()) || Fail("no way back to the main menu");
     }
+    /// The wheel turned (the free turn, then turns paid for by watching an advert) until a prize comes
+    /// with the offer to double it; prizes before that are taken as they stand.
+    bool SpinUntilOffer() {
+        const auto offered = [] { return TopDialog() && TopDialog()->dialogID == DialogIndex::MessageWithOptionDialog; };
+        for (int spin = 0; spin < 12; ++spin) {
+            const bool free = spin == 0 && !spunFree_;
+            spunFree_ = true;
+            if (!TapView(free ? "FreeButton" : "AdsButton")) return false;
+            if (!free) {
+                Step(1);
+                adverts_->FinishRewarded();
+            }
+            if (!StepUntil([] { return TopDialog() != nullptr; }, Frames(15.0))) return Fail("the wheel gives nothing");
+            if (!Settle()) return false;
+            if (offered()) return true;
+            // An offer to double is declined by claiming; a plain prize message is closed.
+            const bool offer = TopDialog()->dialogID == DialogIndex::MessageWithOptionDialog;
+            if (!TapDialog(offer ? "BackButton" : "OkButton") || !Settle()) return false;
+            if (TopDialog() && !BackToView()) return false;
+        }
+        return Fail("the wheel never offers to double a prize");
+    }
+    /// The prize on offer taken as it stands, its message closed.
+    bool ClaimAndStay() { return TapDialog("BackButton") && Settle() && (!TopDialog() || BackToView()); }
+    bool DialogsGone() {
+        return (StepUntil([] { return TopDialog() == nullptr; }, kViewCap) || Fail("a dialog stays")) && Settle();
+    }
+    /// The view under a message: its OK button, then the screens settle.
+    bool BackToView() { return TapDialog("OkButton") && DialogsGone(); }
+    /// The back key pressed for one frame, the way a phone's back button or Escape arrives.
+    bool PressBack() {
+        const std::int64_t next = engine_->Time().frameCount + 1;
+        script_.KeyAt(next, platform::Key::Escape, true);
+        script_.KeyAt(next + 1, platform::Key::Escape, false);
+        Step(2);
+        return true;
+    }
+    /// A tap on the locked zeni-priced fighter with the highest price a finger can reach on the current
+    /// fighter list: the one a new save surely cannot afford, so its offer is the one to show.
+    bool TapDearestLockedTile() {
+        const View* view = ViewManager::I()->currentView.Get();
+        const std::vector<Ref<CharacterItem>>* tiles = nullptr;
+        if (const auto* select = dynamic_cast<const FighterSelectView*>(view)) tiles = &select->fighterList;
+        if (const auto* shop = dynamic_cast<const ShopView*>(view)) tiles = &shop->fighterList;
+        if (!tiles) return Fail("no fighter list on " + ViewIndexName(Shown()));
+        const GameObject* dearest = nullptr;
+        int price = 0;
+        for (int i = 0; i < static_cast<int>(tiles->size()); ++i) {
+            const ConfigFighterRecord* record = FighterTileGrid::Fighter(i);
+            const CharacterItem* tile = (*tiles)[static_cast<std::size_t>(i)].Get();
+            const platform::Button* button = tile ? tile->BTN_CHOOSE.Get() : nullptr;
+            if (!record || !button || FighterTileGrid::IsUnlocked(i) || record->price_type != CurrencyType::ZENIE) continue;
+            if (record->unlock_price > price && Reachable(button->gameObject())) {
+                dearest = &button->gameObject();
+                price = record->unlock_price;
+            }
+        }
+        return dearest ? TapOn(*dearest) : Fail("no locked fighter within reach");
+    }
+    bool WriteBounds(const std::string& stop, TourFrameBounds::Subject subject) {
+        const InGameManager* fight = Fight();
+        if (!fight) return Fail(stop + ": no fight to measure");
+        const Vec2 canvas = engine_->GetBackend().GetRenderer().CanvasSize();
+        const std::filesystem::path file = folder_ / (stop + ".bounds");
+        return TourFrameBounds::Write(TourFrameBounds::Measure(*engine_, *fight, subject), canvas, file) ||
+               Fail(stop + ": could not write " + file.string());
+    }
     bool Fail(std::string why) {
         if (error_.empty()) error_ = std::move(why);
         return false;
@@ -391,6 +482,10 @@ private:
     std::string error_;
     int shots_ = 0;
     Ref<GameObject> autopilot_;
+    platform::ScriptedInput script_;
+    std::optional<TourFightStaging> staging_;  ///< made once the engine is
+    bool spunFree_ = false;
+    platform::TestAdverts* adverts_ = nullptr;  ///< owned by the engine, which outlives every use
 };
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,13 +38,22 @@ ProcessResult RunGame(const std::string& arguments) {
 }
 
 const std::vector<std::string> kStops{
-    "01_boot_loading",   "02_main_menu_daily_reward", "03_main_menu",        "04_settings",
-    "05_help",           "06_credits",                "07_tutorial",         "08_mode_select",
-    "09_arcade_selection", "10_versus_selection",     "11_story_map",        "12_story_opponent",
-    "13_shop_heroes",    "14_exchange_shop",          "15_boosters_tab",     "16_lucky_spin",
-    "17_daily_tasks",    "18_booster_dialog",         "19_pre_fight",        "20_fight_opening",
-    "21_mid_fight",      "22_transformation",         "23_ko_banner",        "24_continue_offer",
-    "25_reward_screen",  "26_pause_screen",
+    "01_boot_loading",        "02_main_menu_daily_reward", "03_main_menu",        "04_exit_prompt",
+    "05_settings",            "06_help",                   "07_credits",          "08_tutorial",
+    "09_mode_select",         "10_arcade_selection",       "11_buy_fighter_dialog", "12_not_enough_message",
+    "13_versus_selection",    "14_story_map",              "15_story_opponent",   "16_shop_heroes",
+    "17_shop_locked_fighter", "18_lucky_spin",             "19_spin_prize_offer", "20_exchange_shop",
+    "21_zeni_exchanged",      "22_boosters_tab",           "23_daily_tasks",      "24_achievements",
+    "25_booster_dialog",      "26_pre_fight",              "27_fight_opening",    "28_mid_fight",
+    "29_combo_finisher",      "30_beam_clash",             "31_transformation",   "32_ko_banner",
+    "33_continue_offer",      "34_reward_screen",          "35_pause_screen",
+};
+
+/// The shots of the fight and the effect each is about ("" for the fighters alone).
+const std::vector<std::pair<std::string, std::string>> kFightStops{
+    {"27_fight_opening", ""},           {"28_mid_fight", ""},
+    {"29_combo_finisher", "impact"},    {"30_beam_clash", "beam_clash"},
+    {"31_transformation", "transformation"}, {"32_ko_banner", ""},
 };
 
 struct Size {
@@ -88,6 +99,43 @@ Picture Read(const std::filesystem::path& png) {
     return picture;
 }
 
+struct Box {
+    float x = 0.0f;
+    float y = 0.0f;
+    float w = 0.0f;
+    float h = 0.0f;
+};
+
+/// What the tour measured of one fight shot, from the objects that drew it: the canvas it drew on and
+/// each box by "<kind> <name>".
+struct Bounds {
+    bool loaded = false;
+    float canvasWidth = 0.0f;
+    float canvasHeight = 0.0f;
+    std::map<std::string, Box> boxes;
+};
+
+Bounds ReadBounds(const std::filesystem::path& file) {
+    Bounds bounds;
+    std::ifstream in(file);
+    std::string kind;
+    while (in >> kind) {
+        if (kind == "canvas") {
+            bounds.loaded = static_cast<bool>(in >> bounds.canvasWidth >> bounds.canvasHeight);
+            continue;
+        }
+        std::string name;
+        Box box;
+        if (!(in >> name >> box.x >> box.y >> box.w >> box.h)) return Bounds{};
+        bounds.boxes[kind + " " + name] = box;
+    }
+    return bounds;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 /// One tour for the whole suite: it is the slow part, and every test reads the same pictures.
 class TourProgramTest : public ::testing::Test {
 protected:
@@ -97,9 +145,13 @@ protected:
         std::filesystem::remove_all(*dir);
         run = new ProcessResult(RunGame("--tour " + dir->string()));
         pictures = new std::map<std::string, Picture>;
+        bounds = new std::map<std::string, Bounds>;
         for (const Size& size : kSizes) {
             for (const std::string& stop : kStops) {
                 (*pictures)[Key(size, stop)] = Read(*dir / size.folder / (stop + ".png"));
+            }
+            for (const auto& [stop, effect] : kFightStops) {
+                (*bounds)[Key(size, stop)] = ReadBounds(*dir / size.folder / (stop + ".bounds"));
             }
         }
     }
@@ -109,11 +161,14 @@ protected:
         delete dir;
         delete run;
         delete pictures;
+        delete bounds;
     }
     static std::filesystem::path* dir;
     static ProcessResult* run;
     static std::map<std::string, Picture>* pictures;
+    static std::map<std::string, Bounds>* bounds;
 };
+std::map<std::string, Bounds>* TourProgramTest::bounds = nullptr;
 std::map<std::string, Picture>* TourProgramTest::pictures = nullptr;
 std::filesystem::path* TourProgramTest::dir = nullptr;
 ProcessResult* TourProgramTest::run = nullptr;
@@ -149,6 +204,44 @@ TEST_F(TourProgramTest, NoTwoStopsShowTheSamePicture) {
             if (!picture.loaded) continue;  // reported by the test above
             const auto [where, fresh] = seen.emplace(picture.digest, stop);
             EXPECT_TRUE(fresh) << size.folder << ": " << stop << " looks exactly like " << where->second;
+        }
+    }
+}
+
+TEST_F(TourProgramTest, FightShotsShowBothFightersBothHudBlocksAndTheirEffectWhole) {
+    for (const Size& size : kSizes) {
+        for (const auto& [stop, effect] : kFightStops) {
+            SCOPED_TRACE(Key(size, stop));
+            const Bounds& shot = bounds->at(Key(size, stop));
+            ASSERT_TRUE(shot.loaded) << "no measured boxes beside the picture";
+            // The canvas is the picture scaled, never a crop of it.
+            EXPECT_NEAR(shot.canvasWidth / shot.canvasHeight, static_cast<float>(size.width) / size.height, 0.01f);
+            std::vector<std::string> wanted{"fighter P1", "fighter P2", "hud P1", "hud P2"};
+            if (!effect.empty()) wanted.push_back("effect " + effect);
+            for (const std::string& what : wanted) {
+                const auto found = shot.boxes.find(what);
+                if (found == shot.boxes.end()) {
+                    ADD_FAILURE() << what << " is not on screen";
+                    continue;
+                }
+                const Box& box = found->second;
+                EXPECT_GT(box.w, 1.0f) << what;
+                EXPECT_GT(box.h, 1.0f) << what;
+                EXPECT_GE(box.x, 0.0f) << what << " runs off the left edge";
+                EXPECT_GE(box.y, 0.0f) << what << " runs off the top edge";
+                EXPECT_LE(box.x + box.w, shot.canvasWidth) << what << " runs off the right edge";
+                EXPECT_LE(box.y + box.h, shot.canvasHeight) << what << " runs off the bottom edge";
+            }
+            // Whatever the shot is about stands clear of the HUD, not hidden under it.
+            for (const std::string& subject : {std::string("fighter P1"), std::string("fighter P2"), "effect " + effect}) {
+                for (const char* hud : {"hud P1", "hud P2"}) {
+                    if (!shot.boxes.contains(subject) || !shot.boxes.contains(hud)) continue;
+                    EXPECT_FALSE(Overlap(shot.boxes.at(subject), shot.boxes.at(hud))) << subject << " is under " << hud;
+                }
+            }
+            if (shot.boxes.contains("hud P1") && shot.boxes.contains("hud P2")) {
+                EXPECT_FALSE(Overlap(shot.boxes.at("hud P1"), shot.boxes.at("hud P2"))) << "the HUD blocks overlap";
+            }
         }
     }
 }
