@@ -30,7 +30,7 @@ FightEffectDecorator BlastDecorator() {
 
 void AddBeamSkill(GameObject& object) {
     object.AddComponent<platform::BoxCollider2D>(object.engine().Physics());
-    object.AddComponent<Surgebeam>();
+    object.AddComponent<Surgebeam>()->moveSpeed = Surgebeam::kTemplateSpeed;
 }
 
 void StartLaunched(GameObject& projectile, BaseCharacter& owner) {

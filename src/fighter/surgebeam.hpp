@@ -15,6 +15,10 @@ namespace aura {
 /// The owner's state removes it; GetDestroy does nothing.
 class Surgebeam : public BaseSkill {
 public:
+    /// The beam template's growth speed: a fighter's width in about a tenth of a second, so a beam
+    /// fired across the stage reaches its target (or the opposing beam) within about a second.
+    static constexpr float kTemplateSpeed = 360.0f;
+
     /// Resets the beam to muzzle plus tip and takes the owner's beam hits.
     void StartSkill(BaseCharacter& owner) override;
     void OwnerPushSpeed(float speed) override { currentSpeed += speed; }

@@ -255,6 +255,19 @@ protected:
     }
 };
 
+TEST_F(SkillBeam, TheTemplateGrowsFastEnoughToCrossTheStage) {
+    GameObject* object = Pool().Spawn(aura::FightEffect::BEAM, {0.0f, 300.0f, 0.0f}, 0.0f);
+    ASSERT_NE(object, nullptr);
+    auto* beam = object->GetComponent<aura::Surgebeam>();
+    ASSERT_NE(beam, nullptr);
+    EXPECT_FLOAT_EQ(beam->moveSpeed, aura::Surgebeam::kTemplateSpeed);
+    beam->StartSkill(*player);
+    const float start = beam->currentDistance;
+    const float elapsed = Run(30);
+    EXPECT_NEAR(beam->currentDistance - start, aura::Surgebeam::kTemplateSpeed * elapsed, 0.5f)
+        << "a beam that only creeps never reaches the fighter it was fired at";
+}
+
 TEST_F(SkillBeam, StartsAtMuzzlePlusTipAndGrowsAtItsSpeed) {
     aura::Surgebeam* beam = Fire(*player, {0.0f, 300.0f, 0.0f}, 0.0f, 200.0f);
     ASSERT_NE(beam, nullptr);
