@@ -1,8 +1,11 @@
 #include "fighter/fighter_effect_spam.hpp"
 
 #include <cmath>
+#include <cstddef>
+#include <optional>
 #include <string>
 
+#include "fighter/base_character.hpp"
 #include "fighter/effect_pool.hpp"
 #include "fighter/effect_visual.hpp"
 #include "fighter/fight_effects.hpp"
@@ -20,6 +23,14 @@ constexpr int kEffectPreload = 1;
 
 void Tint(GameObject& object, Color colour) {
     for (EffectVisual* visual : object.GetComponentsInChildren<EffectVisual>(true)) visual->color = colour;
+}
+
+/// The KI colour of the fighter's level now; none when `fighter` is none or has no levels yet.
+std::optional<Color> KiColour(const BaseCharacter* fighter) {
+    if (!fighter) return std::nullopt;
+    const auto level = static_cast<std::size_t>(fighter->currentPowerLevel);
+    if (fighter->currentPowerLevel < 0 || level >= fighter->levelPowerInfo.size()) return std::nullopt;
+    return fighter->levelPowerInfo[level].kiColor;
 }
 
 }  // namespace
@@ -86,6 +97,13 @@ Vec3 FighterEffectSpam::CalculatorSpawnPosition(Vec3 offset) {
     return anchor_->transform().Position();
 }
 
+Vec3 FighterEffectSpam::FeetSpawnPosition(Vec3 offset) {
+    constexpr float kTemplateDrop = kStandardBodyHeight * 0.5f;
+    const Transform* sprite = Sprite();
+    const float feet = sprite && sprite != Body() ? sprite->localPosition.y : -kTemplateDrop;
+    return CalculatorSpawnPosition(offset + Vec3{0.0f, feet + kTemplateDrop, 0.0f});
+}
+
 Vec3 FighterEffectSpam::CalculatorSpawnPosition2(Vec3 offset) const {
     const Transform* body = Body();
     return (body ? body->Position() : transform().Position()) + offset;
@@ -96,11 +114,11 @@ GameObject* FighterEffectSpam::SpawnTemplate(std::string_view name) {
     return pool_->Spawn(name, CalculatorSpawnPosition2({}));
 }
 
-GameObject* FighterEffectSpam::SpawnItem(const FighterEffectItem& item, Vec3 position, float scale) {
+GameObject* FighterEffectSpam::SpawnItem(const FighterEffectItem& item, Vec3 position, float scale, float facing) {
     if (!pool_ || item.fxTemplate.empty()) return nullptr;
     GameObject* object = pool_->Spawn(item.fxTemplate, position);
     // Pooled objects keep the scale of their last use, so set it every time.
-    if (object) object->transform().localScale = {scale * Facing(), scale, 1.0f};
+    if (object) object->transform().localScale = {scale * Facing() * facing, scale, 1.0f};
     return object;
 }
 
@@ -139,7 +157,7 @@ void FighterEffectSpam::ShowAura(bool isShow, bool isOnGround, Color colour) {
     }
     if (!isOnGround) return;
     for (const FighterEffectItem* item : {&chargeKiGround1Template, &chargeKiGround2Template}) {
-        if (GameObject* ground = SpawnItem(*item, CalculatorSpawnPosition(item->offset), 1.0f)) {
+        if (GameObject* ground = SpawnItem(*item, FeetSpawnPosition(item->offset), 1.0f)) {
             Tint(*ground, colour);
             objectSpawn.push_back(ground);
         }
@@ -164,15 +182,16 @@ void FighterEffectSpam::ShowAuraTranform(bool isShow, Color colour) {
 
 void FighterEffectSpam::SpawnJumpFX() {
     Play(SoundIndex::JUMP);
-    SpawnItem(jumpFXTemplate, CalculatorSpawnPosition(jumpFXTemplate.offset), 1.0f);
+    SpawnItem(jumpFXTemplate, FeetSpawnPosition(jumpFXTemplate.offset), 1.0f);
 }
 
 void FighterEffectSpam::SpawnMoveFX(bool /*isFlip*/) {
-    SpawnItem(moveFXTemplate, CalculatorSpawnPosition(moveFXTemplate.offset), 1.0f);
+    SpawnItem(moveFXTemplate, FeetSpawnPosition(moveFXTemplate.offset), 1.0f);
 }
 
 void FighterEffectSpam::SpawnSmokeFX() {
-    SpawnItem(smokeFXTemplate, CalculatorSpawnPosition(smokeFXTemplate.offset), 1.0f);
+    // The fighter steps away from where it faces: what it kicks up streams out in front of it.
+    SpawnItem(smokeFXTemplate, FeetSpawnPosition(smokeFXTemplate.offset), 1.0f, -1.0f);
 }
 
 void FighterEffectSpam::SpawnBlockFX(Vec3 position) {
@@ -188,7 +207,8 @@ void FighterEffectSpam::ActiveSuperAuraFX() {
     }
     GameObject* copy = factory(engine());
     if (!copy) return;
-    copy->transform().SetPosition(CalculatorSpawnPosition(superAuraFx.offset));
+    if (const std::optional<Color> ki = KiColour(GetComponent<BaseCharacter>())) Tint(*copy, *ki);
+    copy->transform().SetPosition(FeetSpawnPosition(superAuraFx.offset));
     copy->transform().SetParent(body, true);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // One per fighter, on the fighter's root object: spawns the fighter's own effects (KI aura, ground
-// charge light, transformation aura, jump and dash dust, landing smoke, block sparks) from the
-// fight's effect pool at places in the fighter's body space, so offsets follow its facing.
+// charge light, transformation aura, super aura, jump and landing dust, dash dust, the smoke of a step
+// back, block sparks) from the fight's effect pool at places in the fighter's body space, so offsets
+// follow its facing. The effects of the feet and the ground are placed from the fighter's feet (where
+// the sprite stands the rig), whatever the body's height.
 //
 // Set-up: the fighter template adds it with its templates; when the fighter makes itself
 // (FighterParts::Assemble) it points `playSound`/`fadeOutSound` at the fighter's sound handle and calls
@@ -41,7 +43,9 @@ public:
     FighterEffectItem superAuraFx{"fx_super_aura", {}};
     FighterEffectItem jumpFXTemplate{"fx_jump_dust", {}};
     FighterEffectItem moveFXTemplate{"fx_move_dust", {-10.0f, 0.0f, 0.0f}};
-    FighterEffectItem smokeFXTemplate{"fx_landing_smoke", {}};
+    /// The scuff of a step back, at the front foot. Not the landing cloud: the fighter never left the
+    /// ground, and a landing shows the jump dust.
+    FighterEffectItem smokeFXTemplate{"fx_move_dust", {10.0f, 0.0f, 0.0f}};
     FighterEffectItem groundSmash{"fx_ground_smash", {}};
     FighterEffectItem blockFxTemplate{"fx_block", {}};
     std::string ghostTemplate = "fx_ghost";
@@ -71,20 +75,32 @@ public:
     /// Gives back every object of `list` and empties it.
     void DespawnInstances(std::vector<Ref<GameObject>>& list);
 
+    /// The charge aura at the feet in `colour`, scaled by `effectScaleSize`; `isOnGround` adds the ground
+    /// charge light and rocks at the feet. Hiding gives back everything shown.
     void ShowAura(bool isShow, bool isOnGround, Color colour);
     void ShowAuraTranform(bool isShow, Color colour);
+    /// The jump sound and the dust of a take-off or a landing, at the feet.
     void SpawnJumpFX();
-    /// `isFlip` is not read: the dust follows the body's facing.
+    /// Dust at the back foot streaming out behind a step forward. `isFlip` is not read: the dust follows
+    /// the body's facing.
     void SpawnMoveFX(bool isFlip);
+    /// Smoke at the front foot streaming out ahead of a step back.
     void SpawnSmokeFX();
     /// Does nothing: the ground smash shows no effect of its own.
     void SpawnGroundSmashFX() {}
     void SpawnBlockFX(Vec3 position);
-    /// A new, unpooled super aura attached to the body; it lives as long as the body.
+    /// A new, unpooled super aura attached to the body, rising from the feet in the KI colour of the
+    /// fighter's current level (the fighter on this object; without one it keeps its own colours). It
+    /// lives as long as the body.
     void ActiveSuperAuraFX();
 
     /// World position of `offset` in body space (mirrored when the body faces left).
     Vec3 CalculatorSpawnPosition(Vec3 offset);
+    /// Where a template drawn from the feet is placed so that it draws at the fighter's feet moved by
+    /// `offset` in body space. Those templates draw half a standard body below their origin, so the
+    /// origin goes that far above the feet; the feet are the sprite's place in the body (half a
+    /// standard body below its middle when the body has no sprite).
+    Vec3 FeetSpawnPosition(Vec3 offset);
     /// Body world position + `offset`, unmirrored.
     Vec3 CalculatorSpawnPosition2(Vec3 offset) const;
 
@@ -96,7 +112,8 @@ protected:
     void Update() override;
 
 private:
-    GameObject* SpawnItem(const FighterEffectItem& item, Vec3 position, float scale);
+    /// `facing` mirrors the object along x: 1 with the body, -1 against it.
+    GameObject* SpawnItem(const FighterEffectItem& item, Vec3 position, float scale, float facing = 1.0f);
     void Play(SoundIndex sound) const;
     void Follow(const Ref<GameObject>& shown) const;
     float Facing() const;

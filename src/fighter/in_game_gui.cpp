@@ -6,6 +6,7 @@
 #include "fighter/camera_fx_handle.hpp"
 #include "fighter/in_game_manager.hpp"
 #include "match/game_manager.hpp"
+#include "platform/input/input_system.hpp"
 #include "platform/storage/key_value_store.hpp"
 #include "platform/system/advert_service.hpp"
 #include "platform/tween/transform_tweens.hpp"
@@ -185,6 +186,21 @@ void InGameGUI::OnPause() {
     platform::AdvertService& adverts = engine().Adverts();
     if (adverts.IsInterstitialReady()) adverts.ShowInterstitial();
     ViewManager::SwitchView(ViewIndex::PauseView);
+}
+
+bool InGameGUI::CanPause() const {
+    const GameObject* button = menuBtn.Get();
+    if (!button || !button->activeInHierarchy()) return false;
+    if (engine().Time().timeScale <= 0.0f) return false;
+    const ViewManager* views = ViewManager::Instance->Get();
+    return !views || (views->currentViewIndex == ViewIndex::EmptyView && !views->IsSwitching());
+}
+
+void InGameGUI::Update() {
+    // A press in a frame the button could not be pressed is dropped, not kept for later: a key held
+    // through the KO or the pause screen must not pause once it could.
+    if (!CanPause() || !engine().Input().GetButtonDown(kPauseControl)) return;
+    OnPause();
 }
 
 void InGameGUI::ActEndFight(bool isPlayerWin) {

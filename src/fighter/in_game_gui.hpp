@@ -6,7 +6,8 @@
 // Who calls what: the fight controller's opening runs StarCompile (story only), ExcuteReadyFX and
 // FightFX, and its BattleEnd runs WinFX or LoseFX, each started on this component; the fighters call
 // ActEndFight and ActShowNewEnemy, and set startShowDeadOne and the static flags; the screens after a
-// fight call HideAll; the pause button calls OnPause.
+// fight call HideAll; the pause button calls OnPause, and so does the pause control (Escape, the pad's
+// Start) through Update.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ public:
     static constexpr std::string_view kReplayKey = "ONREPLAY";
     static constexpr std::string_view kBoosterGoalKeyPrefix = "USEBOTTERSTORY_";
     static constexpr std::string_view kTimeGoalKeyPrefix = "MINUTE3_";
+    /// The control of assets/Input/bindings.json that does what the pause button does.
+    static constexpr std::string_view kPauseControl = "PAUSE";
 
     /// The HUD of the running fight scene; none outside a fight (the fighters then skip HUD calls).
     static inline platform::EngineStatic<Ref<InGameGUI>> instance{Ref<InGameGUI>()};
@@ -104,6 +107,10 @@ public:
     void HideAll();
     /// The pause button: an interstitial advert when one is ready, then the pause screen.
     void OnPause();
+    /// Whether the pause control may pause now, as the button could be pressed: the button is shown
+    /// (the fighters have control and the fight is not decided), the game is not frozen (the pause screen
+    /// or the first-fight help) and no screen is shown or coming over the fight.
+    bool CanPause() const;
     /// The fight is over: hides the warning and the pause button, frames the loser for 3 s and the
     /// winner for 3 s, then opens the reward screen, or, on the player's first defeat in this scene,
     /// the continue offer.
@@ -115,6 +122,9 @@ public:
 protected:
     /// Claims `instance` when it is empty.
     void Awake() override;
+    /// The frame the pause control goes down, OnPause when CanPause: one pause per press, so a control
+    /// held through the pause screen and its resume does not pause again.
+    void Update() override;
 
 private:
     Routine ReadyFX();

@@ -52,7 +52,7 @@ protected:
 TEST_F(EffectSpawner, InitRegistersItsTemplatesOnce) {
     EXPECT_EQ(Pool().InstanceCount("fx_ghost"), 10);
     for (std::string_view name : {"fx_aura", "fx_transform", "fx_charge_ground_1", "fx_charge_ground_2", "fx_jump_dust",
-                                  "fx_landing_smoke", "fx_move_dust", "fx_ground_smash", "fx_block"}) {
+                                  "fx_move_dust", "fx_ground_smash", "fx_block"}) {
         EXPECT_EQ(Pool().InstanceCount(name), 1) << name;
     }
     ASSERT_NE(body->FindChild("SpamEffPoint"), nullptr);
@@ -81,18 +81,47 @@ TEST_F(EffectSpawner, OffsetsFollowTheBodysFacing) {
     }
 }
 
-TEST_F(EffectSpawner, DustAppearsAtItsOffsetMirroredWithTheFighter) {
+// The feet are where the sprite stands the rig: half a standard body below the middle here, lower for a
+// taller body. What the player must see is the dust drawn there, not the effect's origin.
+TEST_F(EffectSpawner, FeetEffectsDrawAtTheFeetMirroredWithTheFighter) {
     spam->moveFXTemplate.offset = {-10.0f, 2.0f, 0.0f};
-    for (float facing : {1.0f, -1.0f}) {
-        Face(facing);
-        spam->SpawnMoveFX(false);
-        GameObject* dust = Shown("fx_move_dust");
-        ASSERT_NE(dust, nullptr);
-        EXPECT_NEAR(dust->transform().Position().x, 100.0f - 10.0f * facing, 1e-4f);
-        EXPECT_NEAR(dust->transform().Position().y, 2.0f, 1e-4f);
-        EXPECT_FLOAT_EQ(dust->transform().localScale.x, facing) << "the trail streams out behind";
-        Pool().Despawn(dust);
+    spam->smokeFXTemplate.offset = {10.0f, 0.0f, 0.0f};
+    const struct {
+        const char* what;
+        std::string_view shown;
+        void (*spawn)(FighterEffectSpam&);
+        Vec3 offset;     ///< from the feet, in body space
+        float streams;   ///< the dust's x scale over the facing: 1 behind the fighter, -1 ahead
+    } effects[] = {
+        {"step forward", "fx_move_dust", [](FighterEffectSpam& s) { s.SpawnMoveFX(false); }, {-10.0f, 2.0f, 0.0f}, 1.0f},
+        {"step back", "fx_move_dust", [](FighterEffectSpam& s) { s.SpawnSmokeFX(); }, {10.0f, 0.0f, 0.0f}, -1.0f},
+        {"jump or landing", "fx_jump_dust", [](FighterEffectSpam& s) { s.SpawnJumpFX(); }, {}, 1.0f},
+        {"ground charge light", "fx_charge_ground_1",
+         [](FighterEffectSpam& s) { s.ShowAura(true, true, Color::White()); }, {}, 1.0f},
+        {"ground charge rocks", "fx_charge_ground_2",
+         [](FighterEffectSpam& s) { s.ShowAura(true, true, Color::White()); }, {}, 1.0f},
+    };
+    for (const float feet : {-30.0f, -45.0f}) {
+        sprite->transform().localPosition = {0.0f, feet, 0.0f};
+        for (const float facing : {1.0f, -1.0f}) {
+            Face(facing);
+            for (const auto& e : effects) {
+                SCOPED_TRACE(testing::Message() << e.what << ", feet " << feet << ", facing " << facing);
+                e.spawn(*spam);
+                GameObject* shown = Shown(e.shown);
+                ASSERT_NE(shown, nullptr);
+                const Vec3 drawn = shown->GetComponentInChildren<EffectVisual>()->transform().Position();
+                EXPECT_NEAR(drawn.x, 100.0f + e.offset.x * facing, 1e-4f);
+                EXPECT_NEAR(drawn.y, feet + e.offset.y, 1e-4f);
+                EXPECT_FLOAT_EQ(shown->transform().localScale.x, e.streams * facing);
+                spam->ShowAura(false, false, Color::White());
+                if (Pool().IsSpawned(shown)) Pool().Despawn(shown);
+            }
+        }
     }
+}
+
+TEST_F(EffectSpawner, JumpsSoundAndBlocksSparkWhereTheyAreTold) {
     spam->SpawnJumpFX();
     EXPECT_EQ(played, std::vector<SoundIndex>{SoundIndex::JUMP});
     spam->SpawnBlockFX({30.0f, 40.0f, 0.0f});
@@ -140,7 +169,11 @@ TEST_F(EffectSpawner, SuperAuraIsAnUnpooledChildOfTheBody) {
     GameObject* aura = body->FindChild("fx_super_aura");
     ASSERT_NE(aura, nullptr);
     EXPECT_FALSE(Pool().IsSpawned(aura));
-    EXPECT_NEAR(aura->transform().Position().x, 100.0f, 1e-4f);
+    const Vec3 drawn = aura->GetComponentInChildren<EffectVisual>()->transform().Position();
+    EXPECT_NEAR(drawn.x, 100.0f, 1e-4f);
+    EXPECT_NEAR(drawn.y, 4.0f, 1e-4f) << "it rises from the feet";
+    EXPECT_EQ(aura->GetComponentInChildren<EffectVisual>()->color, Color::White())
+        << "with no fighter to take a KI colour from, it keeps its own";
 }
 
 TEST_F(EffectSpawner, UnknownTemplatesAreReported) {

@@ -144,7 +144,7 @@ TEST_P(NpcFlightDust, ForwardDustOrBackSmokeOnlyOnTheGround) {
 INSTANTIATE_TEST_SUITE_P(
     Puffs, NpcFlightDust,
     ::testing::Values(DustCase{"Forward", {-1.0f, 0.0f}, true, "fx_move_dust", 0.1f - kDt},
-                      DustCase{"Back", {1.0f, 0.0f}, true, "fx_landing_smoke", 0.2f - kDt},
+                      DustCase{"Back", {1.0f, 0.0f}, true, "fx_move_dust", 0.2f - kDt},
                       DustCase{"ForwardInTheAir", {-1.0f, 0.0f}, false, "", -1.0f},
                       DustCase{"UpOnTheGround", {0.0f, 1.0f}, true, "", -1.0f}),
     [](const ::testing::TestParamInfo<DustCase>& info) { return std::string(info.param.name); });
