@@ -25,7 +25,9 @@ public:
 
     /// Starts `_name` on track 0 unless it is already the current animation (which keeps running).
     void Play(std::string_view _name);
-    /// Puts the skeleton in the skin `_name` and resets it to the set-up pose.
+    /// Puts the skeleton in the skin `_name` and resets it to the set-up pose. A skin the rig lacks is
+    /// logged (naming the rig and the skin) and the fighter keeps the skin it wore, so a bad level
+    /// name never leaves it undressed.
     void ChangeSkin(std::string_view _name);
 
     /// The hit a "Hit" event of `animation` opens, or none for an animation without one.
