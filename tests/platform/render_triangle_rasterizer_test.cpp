@@ -137,6 +137,9 @@ TEST(RenderTriangleRasterizer, ChannelOrderDoesNotChangeTheResult) {
         {{-1.5f, 0.3f}, Color(1, 0.2f, 0.1f, 0.3f), {}}, {{15.2f, 2.0f}, Color(0.1f, 1, 0.4f, 0.9f), {}},
         {{7.0f, 16.5f}, Color(0.3f, 0.5f, 1, 0.6f), {}},  {{2.0f, 1.0f}, Color(0.9f, 0.9f, 0.2f, 0.5f), {}},
         {{14.0f, 9.0f}, Color(0.2f, 0.1f, 0.8f, 0.1f), {}}, {{3.0f, 15.0f}, Color(0.6f, 0.4f, 0.5f, 1.0f), {}},
+        // Opaque at every vertex: drawn without reading what lies under it.
+        {{0.5f, 8.0f}, Color(1, 0, 0, 1), {}},            {{16.0f, 7.5f}, Color(0, 1, 0, 1), {}},
+        {{8.0f, 16.0f}, Color(0, 0, 1, 1), {}},
     };
     for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive}) {
         Canvas usual(0xFF405060u);

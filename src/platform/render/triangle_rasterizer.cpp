@@ -119,10 +119,15 @@ struct LaneRamp {
 
 constexpr std::int32_t kRoundHalf = 1 << 15;
 
+/// How a span's colour meets the pixels under it: BlendMode::Alpha ("over"), the same for a triangle
+/// opaque at every vertex (which needs no reading of the destination, and gives the same bits), and
+/// BlendMode::Additive.
+enum class Mix : std::uint8_t { Over, Opaque, Add };
+
 /// Pixels from..count-1 of a span, one at a time: any byte order, `alphaLane` being alpha's (or the
 /// spare byte's, which is written as alpha and read by nobody). At full alpha the blend gives the
 /// source exactly, so no branch is needed.
-template <BlendMode kBlend>
+template <Mix kMix>
 void ScalarSpan(std::uint32_t* row, int from, int count, int alphaLane, const LaneRamp& ramp) {
     for (int i = from; i < count; ++i) {
         std::uint32_t src[4];
@@ -134,8 +139,10 @@ void ScalarSpan(std::uint32_t* row, int from, int count, int alphaLane, const La
         for (int k = 0; k < 4; ++k) {
             const std::uint32_t dk = (d >> (8 * k)) & 0xFFu;
             std::uint32_t ok;
-            if constexpr (kBlend == BlendMode::Additive) {
+            if constexpr (kMix == Mix::Add) {
                 ok = k == alphaLane ? dk : std::min(255u, dk + Div255(src[k] * sa));
+            } else if constexpr (kMix == Mix::Opaque) {
+                ok = k == alphaLane ? 255u : src[k];
             } else {
                 ok = k == alphaLane ? sa + Div255(dk * keep) : Div255(src[k] * sa + dk * keep);
             }
@@ -148,16 +155,18 @@ void ScalarSpan(std::uint32_t* row, int from, int count, int alphaLane, const La
 #if defined(__SSE2__)
 /// Blends two pixels' channels (16-bit lanes, alpha in lane 3 of each half) over two destination
 /// pixels unpacked the same way: ScalarSpan's arithmetic, to the bit.
-template <BlendMode kBlend>
+template <Mix kMix>
 __m128i BlendTwo(__m128i src, __m128i dst) {
     const __m128i full = _mm_set1_epi16(255);
     const __m128i half = _mm_set1_epi16(128);
     const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
     const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
-    if constexpr (kBlend == BlendMode::Additive) {
+    if constexpr (kMix == Mix::Add) {
         __m128i lit = _mm_add_epi16(_mm_mullo_epi16(src, alpha), half);
         lit = _mm_srli_epi16(_mm_add_epi16(lit, _mm_srli_epi16(lit, 8)), 8);
         return _mm_min_epi16(_mm_add_epi16(dst, _mm_andnot_si128(alphaLanes, lit)), full);
+    } else if constexpr (kMix == Mix::Opaque) {
+        return _mm_or_si128(_mm_andnot_si128(alphaLanes, src), _mm_and_si128(alphaLanes, full));
     } else {
         // The alpha lane blends 255 over the destination's alpha: sa + da * (255 - sa) / 255.
         const __m128i over = _mm_or_si128(_mm_andnot_si128(alphaLanes, src), _mm_and_si128(alphaLanes, full));
@@ -169,7 +178,7 @@ __m128i BlendTwo(__m128i src, __m128i dst) {
 
 /// Two pixels a step with SSE2, for layouts with alpha (or the spare byte) in the top byte.
 /// `start` holds the first pixel's lanes with the rounding half already added.
-template <BlendMode kBlend>
+template <Mix kMix>
 void WideSpan(std::uint32_t* row, int count, __m128i start, __m128i step) {
     const __m128i zero = _mm_setzero_si128();
     __m128i first = start;
@@ -179,7 +188,7 @@ void WideSpan(std::uint32_t* row, int count, __m128i start, __m128i step) {
     for (; i + 2 <= count; i += 2) {
         auto* at = reinterpret_cast<__m128i*>(row + i);
         const __m128i src = _mm_packs_epi32(_mm_srai_epi32(first, 16), _mm_srai_epi32(second, 16));
-        const __m128i out = BlendTwo<kBlend>(src, _mm_unpacklo_epi8(_mm_loadl_epi64(at), zero));
+        const __m128i out = BlendTwo<kMix>(src, _mm_unpacklo_epi8(_mm_loadl_epi64(at), zero));
         _mm_storel_epi64(at, _mm_packus_epi16(out, out));
         first = _mm_add_epi32(first, pairStep);
         second = _mm_add_epi32(second, pairStep);
@@ -187,7 +196,7 @@ void WideSpan(std::uint32_t* row, int count, __m128i start, __m128i step) {
     if (i < count) {
         const __m128i src = _mm_packs_epi32(_mm_srai_epi32(first, 16), zero);
         const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[i])), zero);
-        const __m128i out = BlendTwo<kBlend>(src, dst);
+        const __m128i out = BlendTwo<kMix>(src, dst);
         row[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
     }
 }
@@ -196,16 +205,18 @@ void WideSpan(std::uint32_t* row, int count, __m128i start, __m128i step) {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define AURA_RASTER_AVX2 1
 /// BlendTwo four pixels wide.
-template <BlendMode kBlend>
+template <Mix kMix>
 __attribute__((target("avx2"))) __m256i BlendFour(__m256i src, __m256i dst) {
     const __m256i full = _mm256_set1_epi16(255);
     const __m256i half = _mm256_set1_epi16(128);
     const __m256i alphaLanes = _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1);
     const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(src, 0xFF), 0xFF);
-    if constexpr (kBlend == BlendMode::Additive) {
+    if constexpr (kMix == Mix::Add) {
         __m256i lit = _mm256_add_epi16(_mm256_mullo_epi16(src, alpha), half);
         lit = _mm256_srli_epi16(_mm256_add_epi16(lit, _mm256_srli_epi16(lit, 8)), 8);
         return _mm256_min_epi16(_mm256_add_epi16(dst, _mm256_andnot_si256(alphaLanes, lit)), full);
+    } else if constexpr (kMix == Mix::Opaque) {
+        return _mm256_or_si256(_mm256_andnot_si256(alphaLanes, src), _mm256_and_si256(alphaLanes, full));
     } else {
         const __m256i over = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, src), _mm256_and_si256(alphaLanes, full));
         __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(over, alpha), _mm256_mullo_epi16(dst, _mm256_sub_epi16(full, alpha)));
@@ -215,7 +226,7 @@ __attribute__((target("avx2"))) __m256i BlendFour(__m256i src, __m256i dst) {
 }
 
 /// Four pixels a step where the processor has AVX2; the last one to three as WideSpan does them.
-template <BlendMode kBlend>
+template <Mix kMix>
 __attribute__((target("avx2"))) void WiderSpan(std::uint32_t* row, int count, __m128i base, __m128i one) {
     const __m128i two = _mm_add_epi32(one, one);
     // Pixels 0 and 2 in `even`, 1 and 3 in `odd`: packs interleaves them back into 0, 1 | 2, 3.
@@ -226,7 +237,7 @@ __attribute__((target("avx2"))) void WiderSpan(std::uint32_t* row, int count, __
     for (; i + 4 <= count; i += 4) {
         auto* at = reinterpret_cast<__m128i*>(row + i);
         const __m256i src = _mm256_packs_epi32(_mm256_srai_epi32(even, 16), _mm256_srai_epi32(odd, 16));
-        const __m256i out = BlendFour<kBlend>(src, _mm256_cvtepu8_epi16(_mm_loadu_si128(at)));
+        const __m256i out = BlendFour<kMix>(src, _mm256_cvtepu8_epi16(_mm_loadu_si128(at)));
         // packus works within each 128-bit half; the wanted quarters are 0 and 2.
         _mm_storeu_si128(at, _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(out, out), 0x08)));
         even = _mm256_add_epi32(even, fourSteps);
@@ -237,7 +248,7 @@ __attribute__((target("avx2"))) void WiderSpan(std::uint32_t* row, int count, __
     for (; i < count; ++i) {
         const __m128i src = _mm_packs_epi32(_mm_srai_epi32(next, 16), zero);
         const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[i])), zero);
-        const __m128i out = BlendTwo<kBlend>(src, dst);
+        const __m128i out = BlendTwo<kMix>(src, dst);
         row[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
         next = _mm_add_epi32(next, one);
     }
@@ -309,13 +320,13 @@ void PlaneStart(const ColourPlane& plane, std::int64_t x, std::int64_t y, std::i
     }
 }
 
-template <BlendMode kBlend>
+template <Mix kMix>
 void ScalarRows(TriangleRows& t, int alphaLane) {
     LaneRamp ramp = t.ramp;
     for (std::int32_t& value : ramp.value) value += kRoundHalf;
     ForEachSpan(t, [&](std::uint32_t* row, int count, std::int64_t x, std::int64_t y) {
         if (!t.uniform) PlaneStart(t.plane, x, y, ramp.value);
-        ScalarSpan<kBlend>(row, 0, count, alphaLane, ramp);
+        ScalarSpan<kMix>(row, 0, count, alphaLane, ramp);
     });
 }
 
@@ -339,50 +350,50 @@ __m128i PlaneStart(const ColourPlane& plane, std::int64_t x, std::int64_t y) {
     return _mm_add_epi32(_mm_unpacklo_epi64(lanes[0], lanes[1]), _mm_set1_epi32(kRoundHalf));
 }
 
-template <BlendMode kBlend>
+template <Mix kMix>
 void WideRows(TriangleRows& t) {
     const __m128i flat = _mm_add_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(t.ramp.value)), _mm_set1_epi32(kRoundHalf));
     const __m128i step = _mm_load_si128(reinterpret_cast<const __m128i*>(t.ramp.step));
     ForEachSpan(t, [&](std::uint32_t* row, int count, std::int64_t x, std::int64_t y) {
-        WideSpan<kBlend>(row, count, t.uniform ? flat : PlaneStart(t.plane, x, y), step);
+        WideSpan<kMix>(row, count, t.uniform ? flat : PlaneStart(t.plane, x, y), step);
     });
 }
 #endif
 
 #if defined(AURA_RASTER_AVX2)
-template <BlendMode kBlend>
+template <Mix kMix>
 struct WiderSpanCall {
     const TriangleRows& t;
     __m128i flat;
     __m128i step;
     __attribute__((target("avx2"))) void operator()(std::uint32_t* row, int count, std::int64_t x, std::int64_t y) const {
-        WiderSpan<kBlend>(row, count, t.uniform ? flat : PlaneStart(t.plane, x, y), step);
+        WiderSpan<kMix>(row, count, t.uniform ? flat : PlaneStart(t.plane, x, y), step);
     }
 };
 
-template <BlendMode kBlend>
+template <Mix kMix>
 __attribute__((target("avx2"))) void WiderRows(TriangleRows& t) {
     const __m128i flat = _mm_add_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(t.ramp.value)), _mm_set1_epi32(kRoundHalf));
     const __m128i step = _mm_load_si128(reinterpret_cast<const __m128i*>(t.ramp.step));
-    ForEachSpan(t, WiderSpanCall<kBlend>{t, flat, step});
+    ForEachSpan(t, WiderSpanCall<kMix>{t, flat, step});
 }
 #endif
 
-template <BlendMode kBlend>
+template <Mix kMix>
 void FillRows(TriangleRows& t, int alphaLane) {
 #if defined(__SSE2__)
     if (alphaLane == 3) {
 #if defined(AURA_RASTER_AVX2)
         if (HasAvx2()) {
-            WiderRows<kBlend>(t);
+            WiderRows<kMix>(t);
             return;
         }
 #endif
-        WideRows<kBlend>(t);
+        WideRows<kMix>(t);
         return;
     }
 #endif
-    ScalarRows<kBlend>(t, alphaLane);
+    ScalarRows<kMix>(t, alphaLane);
 }
 
 bool SameColour(const Vertex& a, const Vertex& b) {
@@ -485,10 +496,13 @@ void TriangleRasterizer::Triangle(const Vertex& v0, const Vertex& v1, const Vert
     t.edges[2] = EdgeWalk(p[0], p[1], firstCentreY);
     t.pixels = target_.pixels;
     t.pitch = target_.pitch;
+    const bool opaque = Byte(colour[0][3]) == 255 && Byte(colour[1][3]) == 255 && Byte(colour[2][3]) == 255;
     if (blend == BlendMode::Additive) {
-        FillRows<BlendMode::Additive>(t, lane[3]);
+        FillRows<Mix::Add>(t, lane[3]);
+    } else if (opaque) {
+        FillRows<Mix::Opaque>(t, lane[3]);
     } else {
-        FillRows<BlendMode::Alpha>(t, lane[3]);
+        FillRows<Mix::Over>(t, lane[3]);
     }
 }
 
