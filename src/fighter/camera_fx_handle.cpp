@@ -9,8 +9,10 @@ namespace aura {
 namespace {
 
 constexpr float kFollowZ = -30.0f;
-constexpr float kEdgeMarginX = 5.0f;
-constexpr float kEdgeMarginY = 20.0f;
+// How far a fighter's drawing reaches from its root (the centre of its body box), reaching arms, hair
+// and the glow at its feet included: the framing keeps this much of the view round each fighter.
+constexpr float kFighterReachX = 45.0f;
+constexpr float kFighterReachY = 55.0f;
 constexpr float kStageOverscanSide = 20.0f;
 constexpr float kStageOverscanGround = 60.0f;
 constexpr float kStageOverscanSky = 20.0f;
@@ -18,11 +20,13 @@ constexpr float kZoomRate = 7.0f;
 constexpr float kMoveStep = 10.0f;
 constexpr float kSnapDistanceSq = kMoveStep * kMoveStep;
 
-/// One axis of the follow target: the midpoint while B is inside the view, else the view edge that
-/// keeps A in sight with `margin` to spare.
-float FollowAxis(float a, float b, float centre, float half, float margin) {
-    if (std::fabs(b - centre) > half) return a > b ? a - half + margin : a + half - margin;
-    return (a + b) * 0.5f;
+/// One axis of the follow target for a view `half` wide either side: the midpoint while both fighters,
+/// with `reach` round each, fit in it; else the view edge that keeps A whole with B's side in sight.
+/// The test is on the view the camera is zooming to, not on where the rig happens to be: a rig still
+/// catching up after a knock-back must not give up on the midpoint and cut A at the edge.
+float FrameAxis(float a, float b, float half, float reach) {
+    if (std::fabs(a - b) + 2.0f * reach <= 2.0f * half) return (a + b) * 0.5f;
+    return a > b ? a + reach - half : a - reach + half;
 }
 
 /// Keeps [x - half, x + half] inside [low, high]; the upper bound wins when the range is too narrow.
@@ -108,12 +112,13 @@ void CameraFxHandle::UpdateOffset() {
     targetOrthographicSize = apart ? kWideSize : kCloseSize;
 
     const Vec2 screen = ScreenSize();
+    const float aspect = screen.x / screen.y;
     const float h = camera->orthographicSize;
-    const float halfW = h * screen.x / screen.y;
+    const float halfW = h * aspect;
     const Vec3 c = _trans->Position();
 
-    float x = FollowAxis(a.x, b.x, c.x, halfW, kEdgeMarginX);
-    float y = FollowAxis(a.y, b.y, c.y, h, kEdgeMarginY);
+    float x = FrameAxis(a.x, b.x, targetOrthographicSize * aspect, kFighterReachX);
+    float y = FrameAxis(a.y, b.y, targetOrthographicSize, kFighterReachY);
     if (const MapInfo* stage = mapInfo.Get()) {
         x = ClampView(x, halfW, stage->left - kStageOverscanSide, stage->right + kStageOverscanSide);
         y = ClampView(y, h, stage->ground - kStageOverscanGround, stage->sky + kStageOverscanSky);

@@ -54,6 +54,9 @@ public:
     void ShakeShort();
 
     /// The follow step below; public so a fight controller can settle the view at once after a cut.
+    /// At rest the view holds both fighters whole (their drawings, not just their roots) whenever they
+    /// fit in the view at the zoom being eased to; fighters too far apart for it keep the player whole
+    /// at the edge facing the opponent. The stage bounds win over both.
     void UpdateOffset();
 
 protected:

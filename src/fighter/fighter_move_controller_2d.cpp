@@ -1,5 +1,6 @@
 #include "fighter/fighter_move_controller_2d.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/physics/physics_world.hpp"
@@ -20,6 +21,20 @@ void FighterMoveController2D::Awake() {
         bodyBoxCollider = body->GetComponent<platform::BoxCollider2D>();
         shadowObj = body->FindChild("SHADOW");
     }
+}
+
+void FighterMoveController2D::Start() {
+    const MapInfo* map = mapInfo.Get();
+    if (!map) return;
+    Transform& t = transform();
+    Vec3 p = t.Position();
+    const Vec2 half = HalfBody();
+    // The ground and the left side win over the sky and the right on a stage too small for the body.
+    p.x = std::min(p.x, map->right - half.x);
+    p.x = std::max(p.x, map->left + half.x);
+    p.y = std::min(p.y, map->sky - half.y);
+    p.y = std::max(p.y, map->ground + half.y);
+    t.SetPosition(p);
 }
 
 void FighterMoveController2D::Update() { UpdateCollisionState(); }

@@ -16,6 +16,11 @@ namespace aura {
 ///
 /// Contacts describe where the fighter stood when the frame began; moves made later in the frame show in
 /// the next frame's flags.
+///
+/// Spawn points mark a spot on the stage's ground line while the root is the centre of the body box: in
+/// Start, before its first contact test, the mover lifts a body that reaches below the ground (or pulls
+/// one that reaches past a side) back inside the stage, so a fighter that never moves still stands on the
+/// floor.
 class FighterMoveController2D : public Component {
 public:
     /// Contact margin to the stage bounds, in world units.
@@ -51,6 +56,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:

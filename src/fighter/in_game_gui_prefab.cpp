@@ -73,10 +73,12 @@ constexpr float kBannerEdge = 3.0f;
 constexpr Vec2 kBannerShineSize{110.0f, 320.0f};
 constexpr float kBannerShineTravel = 720.0f;
 
-constexpr Vec2 kTapBadgeOffset{0.0f, 130.0f};
-constexpr Vec2 kTapBadgeSize{380.0f, 96.0f};
-constexpr Vec2 kTapHintOffset{0.0f, 236.0f};
-constexpr Vec2 kTapHintSize{600.0f, 36.0f};
+// The clash prompt sits low in the middle, under the fighters' feet: the beams meet at chest height
+// between them and must stay in sight, and the stick and the action buttons keep the corners.
+constexpr Vec2 kTapBadgeOffset{0.0f, 14.0f};
+constexpr Vec2 kTapBadgeSize{300.0f, 72.0f};
+constexpr Vec2 kTapHintOffset{0.0f, 92.0f};
+constexpr Vec2 kTapHintSize{440.0f, 32.0f};
 
 // A shine across a bar: a slim band tilted like a glint, starting past the bar's left end.
 constexpr Vec2 kBarShineSize{26.0f, 72.0f};
@@ -419,13 +421,13 @@ void BuildPushButton(Engine& engine, GameObject& hud, InGameGUI& gui) {
 
     AddText(Place(engine, "Hint", push, Alignment::Bottom, kTapHintOffset, kTapHintSize),
             "Tap fast to win the clash!",
-            {.fontSize = 26, .bold = true, .outlineWidth = 2.0f, .outlineColor = kInk, .shadow = true});
+            {.fontSize = 24, .bold = true, .outlineWidth = 2.0f, .outlineColor = kInk, .shadow = true});
     GameObject& badge = Place(engine, "Badge", push, Alignment::Bottom, kTapBadgeOffset, kTapBadgeSize);
     Image* face = AddGradient(badge, kTapTop, kTapBottom, kTapBadgeSize.y * 0.5f);
     AddRim(*face, 3.0f, Color::White());
     AddShadow(*face, {0.0f, 0.0f, 0.0f, 0.55f}, {0.0f, -6.0f}, 12.0f);
     AddText(Stretched(engine, "Label", badge)->gameObject(), "TAP! TAP!",
-            {.fontSize = 44, .bold = true, .outlineWidth = 3.0f, .outlineColor = Color::Hex(0x6a1800), .shadow = true});
+            {.fontSize = 38, .bold = true, .outlineWidth = 3.0f, .outlineColor = Color::Hex(0x6a1800), .shadow = true});
     platform::TweenScale(engine.Tweens(), badge, {kTapPulseScale, kTapPulseScale, 1.0f}, kPulseSeconds)
         .SetLoops(-1, platform::LoopType::Yoyo)
         .SetEase(platform::Ease::InOutSine);
