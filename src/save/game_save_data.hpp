@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/currency_type.hpp"
@@ -74,6 +75,9 @@ public:
     platform::DateTime lastLogin;
     /// Local moment of the last free lucky spin; a year back, so the first one is free at once.
     platform::DateTime lastFreeCasino = DateTimeHelper::AddYears(DateTimeHelper::GetTimeNow(), -1);
+    /// Members of the stored text that this build does not know (a later build's), as name and JSON
+    /// text in stored order; written back unchanged so that playing an older build loses none of them.
+    std::vector<std::pair<std::string, std::string>> unknownMembers;
 
     /// Makes this the record of a new player: the day counters, the last fighter and today's adverts to 0,
     /// the free spin a year back, and the unlock list to every fighter of the roster that costs 0 zeni, in

@@ -185,6 +185,19 @@ void SaveGameManager::SaveRegistry(const Registry& registry, std::string_view fi
             keys.push_back(entry.name);
             values.push_back(entry.data->GetData().dump());
         }
+        // Blocks a later build wrote, or ones not registered yet this run, stay in the file.
+        if (const std::optional<Dictionary> stored = ReadDocument(fileName)) {
+            for (const auto& block : *stored) {
+                // Named, not bound: clang before 16 cannot capture a structured binding.
+                const std::string& name = block.first;
+                const std::string& text = block.second;
+                const bool registered = std::any_of(registry.begin(), registry.end(),
+                                                    [&name](const Entry& entry) { return entry.name == name; });
+                if (registered) continue;
+                keys.push_back(name);
+                values.push_back(text);
+            }
+        }
         Json document = Json::object();
         document[std::string(kKeysMember)] = std::move(keys);
         document[std::string(kValuesMember)] = std::move(values);

@@ -35,7 +35,8 @@ public:
     /// Forgets every registration of `data`, in both registries; a block calls it before it goes away.
     void Unregister(const ISaveData* data);
 
-    /// Writes each chosen registry that holds at least one block to its file, with backup. A failure of one
+    /// Writes each chosen registry that holds at least one block to its file, with backup; blocks the file
+    /// (or its backup) holds under names not registered now are kept after them. A failure of one
     /// registry (a block whose data cannot be written as JSON, a file that cannot be written) is logged and
     /// does not stop the other.
     void Save(bool mandatory, bool optional);

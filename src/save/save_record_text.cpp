@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <unordered_set>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -18,6 +20,53 @@ namespace aura {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+/// How deep a member this build does not know may nest and still be kept for a later build: far
+/// beyond any record's shape, and shallow enough that writing it back cannot exhaust the stack.
+constexpr int kMaxUnknownDepth = 64;
+
+/// How deep a whole record text may nest before it is refused unread: the parser that notes the
+/// members' order recurses once a level, and a record is a few levels deep.
+constexpr int kMaxTextDepth = 256;
+
+/// Whether the brackets of `text` (outside its strings) nest no deeper than `limit`.
+bool TextNestsWithin(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+/// Whether `value` nests no deeper than `limit`; walked with a stack of its own, since the text came
+/// from outside and may nest thousands deep.
+bool NestsWithin(const Json& value, int limit) {
+    std::vector<std::pair<const Json*, int>> pending{{&value, 0}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (depth > limit) return false;
+        if (!node->is_structured()) continue;
+        for (const Json& child : *node) pending.emplace_back(&child, depth + 1);
+    }
+    return true;
+}
 
 /// Members that are not a plain field of the record.
 enum class Special { Zeni, Diamond, UnlockList, DailyTasks, Difficulty };
@@ -247,6 +296,11 @@ std::string SaveRecordText::Write(const GameSaveData& record) {
             },
             member.target);
     }
+    for (const auto& [key, text] : record.unknownMembers) {
+        if (object.contains(key)) continue;
+        Json value = Json::parse(text, nullptr, false);
+        if (!value.is_discarded()) object[key] = std::move(value);
+    }
     // Replacing rather than throwing on a name that is not UTF-8: a save must never fail over one name.
     return object.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -258,6 +312,11 @@ SaveRecordText::ReadResult SaveRecordText::Read(std::string_view text) {
         if (event == Json::parse_event_t::key && depth == 1) textOrder.push_back(parsed.get<std::string>());
         return true;
     };
+    if (!TextNestsWithin(text, kMaxTextDepth)) {
+        platform::Log::Error("save record: nests deeper than " + std::to_string(kMaxTextDepth) +
+                             " levels; it is not a record");
+        return {std::nullopt, Problem::NotJson};
+    }
     const Json document = Json::parse(text, noteTopLevelKeys, false);
     if (document.is_discarded()) return {std::nullopt, Problem::NotJson};
     if (!document.is_object()) return {std::nullopt, Problem::NotObject};
@@ -269,7 +328,15 @@ SaveRecordText::ReadResult SaveRecordText::Read(std::string_view text) {
         const auto member = std::find_if(kMembers.begin(), kMembers.end(),
                                          [&key](const Member& candidate) { return candidate.key == key; });
         const auto value = document.find(key);
-        if (member != kMembers.end() && value != document.end()) Apply(record, *member, *value);
+        if (value == document.end()) continue;
+        if (member != kMembers.end()) {
+            Apply(record, *member, *value);
+        } else if (NestsWithin(*value, kMaxUnknownDepth)) {
+            record.unknownMembers.emplace_back(key, value->dump(-1, ' ', false, Json::error_handler_t::replace));
+        } else {
+            platform::Log::Error("save record: unknown member '" + key + "' nests deeper than " +
+                                 std::to_string(kMaxUnknownDepth) + " levels; it is dropped");
+        }
     }
     return {std::move(record), Problem::None};
 }

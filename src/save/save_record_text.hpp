@@ -29,10 +29,10 @@ public:
 
     /// The record as stored: no spaces, "zeni" and "diamond" taken from the sealed entries, dates in
     /// IsoDate form, "dt" as {"<task>": {"n": number, "ic": claimed}, ...} in task order, the unlock list
-    /// as null when absent.
+    /// as null when absent; then the record's unknownMembers, each as it was read.
     static std::string Write(const GameSaveData& record);
 
-    /// A constructed record filled from `text`. Members may come in any order; unknown ones are ignored;
+    /// A constructed record filled from `text`. Members may come in any order; unknown ones are kept in unknownMembers;
     /// a member given twice, or given as both "playedDay_" and "playedDay", takes its last value in the
     /// text. A known member of the wrong type or out of range (a number past 32 bits, a difficulty that
     /// does not exist, a date that is not one) is logged by name and keeps the constructed value; so does

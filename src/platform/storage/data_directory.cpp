@@ -78,9 +78,17 @@ void DataDirectory::Create(const std::filesystem::path& directory) {
             return;
         }
     }
-    if (::access(directory.c_str(), W_OK | X_OK) != 0) {
-        error_ = "data directory: " + directory.string() + " is not writable: " + std::strerror(errno);
+    if (::access(directory.c_str(), W_OK | X_OK) == 0) return;
+    const std::string cause = std::strerror(errno);
+    if (::access(directory.c_str(), R_OK | X_OK) != 0) {
+        error_ = "data directory: " + directory.string() + " is not usable: " + std::strerror(errno);
+        return;
     }
+    // A folder the player can read but not write (a read-only mount, another owner) still holds their
+    // progress: play on it rather than refuse to start.
+    writable_ = false;
+    Log::Warning("data directory: " + directory.string() + " is not writable (" + cause +
+                 "); the game plays on, but nothing is saved this run");
 }
 
 }  // namespace platform

@@ -14,7 +14,8 @@ namespace platform {
 ///  2. `$XDG_DATA_HOME/aura-clash/`, only when XDG_DATA_HOME is set, non-empty and absolute (an empty or
 ///     relative value would otherwise scatter saves relative to wherever the game was started);
 ///  3. `$HOME/.local/share/aura-clash/`, when HOME is set and absolute.
-/// Missing directories on the way are created with mode 0700; existing ones keep their mode.
+/// Missing directories on the way are created with mode 0700; existing ones keep their mode. An existing
+/// directory that can be read but not written is still used (see Writable).
 class DataDirectory {
 public:
     /// Looks up an environment variable; nullopt when unset. Tests pass a fake one.
@@ -29,6 +30,9 @@ public:
                            const Environment& environment = ProcessEnvironment);
 
     bool Ok() const { return error_.empty(); }
+    /// False when the directory exists and can be read but not written (logged once as a warning when
+    /// resolved): it is still usable, and every save into it fails with its own logged error.
+    bool Writable() const { return writable_; }
     /// The usable directory; empty when !Ok().
     const std::filesystem::path& Path() const { return path_; }
     /// Why there is no usable directory (names the path and the cause); empty when Ok().
@@ -40,6 +44,7 @@ private:
 
     std::filesystem::path path_;
     std::string error_;
+    bool writable_ = true;
 };
 
 }  // namespace platform

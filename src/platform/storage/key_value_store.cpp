@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <type_traits>
@@ -45,7 +46,11 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 }
 
 std::string DescribeError(sqlite3* db, int rc) {
-    return db != nullptr ? std::string(sqlite3_errmsg(db)) : std::string(sqlite3_errstr(rc));
+    if (db == nullptr) return sqlite3_errstr(rc);
+    // SQLite's own words ("disk I/O error") do not say whether the disk is full or the folder read-only.
+    std::string text = sqlite3_errmsg(db);
+    if (const int cause = sqlite3_system_errno(db); cause != 0) text += std::string(": ") + std::strerror(cause);
+    return text;
 }
 
 }  // namespace
@@ -186,15 +191,22 @@ void KeyValueStore::Close() {
 
 bool KeyValueStore::Flush() {
     if (pending_.empty() && !clearPending_) return true;
-    if (db_ == nullptr) {
-        Log::Error("prefs: " + std::to_string(pending_.size()) + " change(s) not saved: " + path_.string() +
-                   " is not open");
-        return false;
-    }
+    if (db_ == nullptr) return ReportFlushFailure("the file is not open");
     if (!ExecuteFlush()) return false;
     pending_.clear();
     clearPending_ = false;
+    lastFlushFailure_.clear();
     return true;
+}
+
+bool KeyValueStore::ReportFlushFailure(const std::string& reason) {
+    // Every save point flushes; a full disk would otherwise repeat the same line all session long.
+    if (reason != lastFlushFailure_) {
+        Log::Error("prefs: flush to " + path_.string() + " failed (" + reason + "); " +
+                   std::to_string(pending_.size()) + " change(s) kept for the next try");
+        lastFlushFailure_ = reason;
+    }
+    return false;
 }
 
 bool KeyValueStore::ExecuteFlush() {
@@ -222,9 +234,7 @@ bool KeyValueStore::ExecuteFlush() {
     const std::string reason = DescribeError(db_, rc);
     // A failed COMMIT may leave the transaction open; without the rollback the next BEGIN would fail too.
     if (sqlite3_get_autocommit(db_) == 0) StepOnce(rollback_);
-    Log::Error("prefs: flush to " + path_.string() + " failed (" + reason + "); " + std::to_string(pending_.size()) +
-               " change(s) kept for the next try");
-    return false;
+    return ReportFlushFailure(reason);
 }
 
 void KeyValueStore::Set(std::string_view key, Value value) {

@@ -58,8 +58,9 @@ public:
     void DeleteAll();
 
     /// Commits every write since the last successful flush in one transaction. Returns true when they are
-    /// on disk (or there was nothing to write). On failure logs one error, keeps the pending writes for
-    /// the next call and leaves the file as it was.
+    /// on disk (or there was nothing to write). On failure keeps the pending writes for the next call and
+    /// leaves the file as it was; the error (naming the file and the system's cause, such as a full disk)
+    /// is logged once, and again only when the cause changes or after a flush succeeds.
     bool Flush();
 
     const std::filesystem::path& DatabasePath() const { return path_; }
@@ -77,6 +78,8 @@ private:
     bool MoveCorruptFileAside();
     void Close();
     bool ExecuteFlush();
+    /// Logs `reason` unless it is the one the previous failed flush logged; always false.
+    bool ReportFlushFailure(const std::string& reason);
     void Set(std::string_view key, Value value);
     const Value* Find(std::string_view key) const;
 
@@ -94,6 +97,8 @@ private:
     std::map<std::string, Pending, std::less<>> pending_;
     /// DeleteAll() since the last flush: the flush empties the table before applying `pending_`.
     bool clearPending_ = false;
+    /// Why the last flush failed; empty after a success.
+    std::string lastFlushFailure_;
 };
 
 }  // namespace platform
