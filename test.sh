@@ -9,3 +9,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_retur
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir build/test --output-on-failure -j "$(nproc)" "$@"
+# Bounded fuzzing of every reader of outside files: about a minute once built, a few more the first time.
+AURA_FUZZ_JOBS="$(nproc)" scripts/fuzz.sh

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/demo_runner.hpp"
 #include "app/game_scenes.hpp"
@@ -47,6 +51,25 @@ void FollowVibrationSwitch(platform::Engine& engine) {
     if (const DataManager* data = DataManager::dataManager->Get()) engine.GetHaptics().SetEnabled(data->isVibrateOn());
 }
 
+/// The save folder, resolved with its log lines held back: a failure reaches the player once, as the
+/// program's own plain line, while anything else it reports still goes to the console as usual.
+platform::DataDirectory ResolveSaveFolder(const std::string& overridePath) {
+    std::vector<std::pair<platform::LogLevel, std::string>> held;
+    platform::Log::SetConsole(false);
+    platform::Log::SetSink([&held](platform::LogLevel level, std::string_view message) {
+        held.emplace_back(level, std::string(message));
+    });
+    platform::DataDirectory saves(overridePath);
+    platform::Log::SetSink(nullptr);
+    platform::Log::SetConsole(true);
+    if (!saves.Ok()) return saves;
+    for (const auto& [level, message] : held) {
+        if (level == platform::LogLevel::Warning) platform::Log::Warning(message);
+        if (level == platform::LogLevel::Info) platform::Log::Info(message);
+    }
+    return saves;
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& options) {
@@ -68,7 +91,7 @@ int RunGame(const CommandLine& options) {
     }
     if (!chosen) chosen = std::make_unique<platform::HeadlessBackend>();
 
-    const platform::DataDirectory saves(options.dataDir);
+    const platform::DataDirectory saves = ResolveSaveFolder(options.dataDir);
     if (!saves.Ok()) {
         std::fprintf(stderr, "aura-clash: cannot use the save folder: %s\n", saves.Error().c_str());
         return 1;

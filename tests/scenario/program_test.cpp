@@ -56,7 +56,9 @@ TEST_F(ProgramTest, HeadlessBootWritesTheLoadingPanelScreenshot) {
 }
 
 TEST_F(ProgramTest, BadOptionsExitWithCodeTwoAndOneLine) {
-    for (const char* args : {"--frames nope", "--unknown", "--seed"}) {
+    for (const char* args : {"--frames nope", "--unknown", "--seed", "--seed -1", "--frames 0",
+                             "--seed 18446744073709551616", "--frames 99999999999999999999",
+                             "--demo --difficulty NOPE", "--difficulty NOPE"}) {
         const ProcessResult run = RunGame(args);
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
@@ -70,7 +72,19 @@ TEST_F(ProgramTest, AnUnusableSaveFolderIsReportedPlainly) {
     std::fclose(f);
     const ProcessResult run = RunGame("--headless --frames 2 --data-dir " + (file / "saves").string());
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find("cannot use the save folder"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.rfind("aura-clash: cannot use the save folder: ", 0), 0u) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+}
+
+TEST_F(ProgramTest, ASaveFolderThatIsAFileIsReportedInOneLine) {
+    const auto file = dir / "a-file";
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    const ProcessResult run = RunGame("--headless --frames 2 --data-dir " + file.string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, "aura-clash: cannot use the save folder: data directory: " + file.string() +
+                              " exists and is not a directory\n");
 }
 
 TEST_F(ProgramTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
