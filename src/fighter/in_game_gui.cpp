@@ -10,6 +10,9 @@
 #include "platform/storage/key_value_store.hpp"
 #include "platform/system/advert_service.hpp"
 #include "platform/tween/transform_tweens.hpp"
+#include "platform/ui/event_system.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/audio_manager.hpp"
 #include "ui/dialog_manager.hpp"
@@ -193,7 +196,12 @@ bool InGameGUI::CanPause() const {
     if (!button || !button->activeInHierarchy()) return false;
     if (engine().Time().timeScale <= 0.0f) return false;
     const ViewManager* views = ViewManager::Instance->Get();
-    return !views || (views->currentViewIndex == ViewIndex::EmptyView && !views->IsSwitching());
+    if (views && (views->currentViewIndex != ViewIndex::EmptyView || views->IsSwitching())) return false;
+    // Leaving the fight keeps it running behind the loading panel; a pause then would freeze the next
+    // scene's fades and leave the panel up for good.
+    const auto* rect = button->GetComponent<platform::RectTransform>();
+    const platform::Graphic* hit = rect ? engine().Events().Raycast(rect->ScreenRect().Center()) : nullptr;
+    return hit && hit->transform().IsChildOf(button->transform());
 }
 
 void InGameGUI::Update() {

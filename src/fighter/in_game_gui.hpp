@@ -109,7 +109,8 @@ public:
     void OnPause();
     /// Whether the pause control may pause now, as the button could be pressed: the button is shown
     /// (the fighters have control and the fight is not decided), the game is not frozen (the pause screen
-    /// or the first-fight help) and no screen is shown or coming over the fight.
+    /// or the first-fight help), no screen is shown or coming over the fight, and nothing covers the
+    /// button (the loading panel of a fight being left, a dialog): a tap on it would reach it.
     bool CanPause() const;
     /// The fight is over: hides the warning and the pause button, frames the loser for 3 s and the
     /// winner for 3 s, then opens the reward screen, or, on the player's first defeat in this scene,

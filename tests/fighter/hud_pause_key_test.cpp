@@ -1,10 +1,11 @@
 // The pause control of the fight HUD: Escape or the pad's Start does what the pause button does, once per
-// press, only while the button could be pressed.
+// press, only while the button could be pressed (shown, uncovered, the game not frozen).
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "core/ui_node.hpp"
 #include "fighter/in_game_gui.hpp"
 #include "fighter/in_game_gui_prefab.hpp"
 #include "match/game_manager.hpp"
@@ -13,6 +14,7 @@
 #include "platform/input/input_system.hpp"
 #include "platform/resource/resources.hpp"
 #include "platform/system/test_adverts.hpp"
+#include "platform/ui/canvas_group.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "support/fake_backend.hpp"
 #include "ui/view.hpp"
@@ -171,6 +173,23 @@ TEST_P(HudPauseKey, NothingOnceTheFightIsDecidedOrWhileTheGameIsFrozen) {
     Press();
     Step(kFrameRate);
     EXPECT_EQ(PauseScreen::opened, 0);
+}
+
+TEST_P(HudPauseKey, NothingWhileSomethingCoversTheButton) {
+    // The loading panel of a fight being left: the fight runs on behind it until the next scene comes.
+    platform::CanvasGroup* cover =
+        aura::AddFullScreenCover(*engine, "Cover", nullptr, 0, platform::Color::Black(), platform::Color::Black());
+    cover->alpha = 1.0f;
+    Press();
+    Step(kFrameRate);
+    EXPECT_EQ(PauseScreen::opened, 0) << "a pause behind the panel would freeze the next scene's fades";
+    Release();
+    Step();
+
+    cover->gameObject().SetActive(false);
+    Press();
+    Step();
+    EXPECT_TRUE(PauseShown()) << "uncovered, the key pauses again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, HudPauseKey, ::testing::ValuesIn(kSources),

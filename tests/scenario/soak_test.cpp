@@ -20,6 +20,8 @@
 
 #include "app/demo_fight.hpp"
 #include "app/game_scenes.hpp"
+#include "core/global_gui.hpp"
+#include "core/load_main_menu.hpp"
 #include "core/scene_index.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/headless/headless_backend.hpp"
@@ -75,6 +77,9 @@ constexpr int kBootCap = 30 * kFrameRate;
 /// One back press in this many actions; the rest are taps.
 constexpr unsigned kBackEvery = 8;
 constexpr std::uint64_t kWalkSeed = 20261223;
+/// Back presses alone may keep a player on a screen without buttons (a fight's opening, a loading
+/// panel) for a few navigations; this many in a row means the game took every tap away for good.
+constexpr int kStuckNavigations = 100;
 
 int CountFromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -118,6 +123,11 @@ public:
         for (const platform::Button* button : session_->engine->FindObjectsOfType<platform::Button>()) {
             if (button->IsInteractable() && Reachable(button->gameObject())) reachable.push_back(button);
         }
+        stuckFor_ = reachable.empty() ? stuckFor_ + 1 : 0;
+        if (stuckFor_ > longestStuck_) {
+            longestStuck_ = stuckFor_;
+            if (longestStuck_ == kStuckNavigations) stuckAt_ = Summary();
+        }
         if (reachable.empty() || random_() % kBackEvery == 0) {
             PressBack();
             ++backs_;
@@ -142,13 +152,24 @@ public:
                " dialogs opened, " + std::to_string(fights_) + " fights entered, " + std::to_string(sessions_) +
                " sessions quit; now on scene " + std::to_string(engine.Scenes().ActiveSceneIndex()) + ", " +
                (views ? ViewIndexName(views->currentViewIndex) : std::string("no view manager")) + ", " +
-               (top ? DialogIndexName(top->dialogID) + " up" : std::string("no dialog"));
+               (top ? DialogIndexName(top->dialogID) + " up" : std::string("no dialog")) +
+               (Covered() ? ", the loading panel up" : "");
     }
+    /// The most navigations in a row that found no button a finger could reach.
+    int LongestStuck() const { return longestStuck_; }
+    /// Where the walk was when it first went kStuckNavigations without a reachable button.
+    const std::string& StuckAt() const { return stuckAt_; }
     int Fights() const { return fights_; }
     int Dialogs() const { return dialogs_; }
     bool Booted() const { return booted_; }
 
 private:
+    bool Covered() const {
+        const GlobalGUI* gui = session_->engine->FindObjectOfType<GlobalGUI>();
+        const LoadMainMenu* panel = gui ? gui->loadMainMenu.Get() : nullptr;
+        return panel && panel->gameObject().activeInHierarchy();
+    }
+
     /// The script outlives the engine that reads it.
     struct Session {
         platform::ScriptedInput script;
@@ -247,6 +268,9 @@ private:
     int dialogs_ = 0;
     int fights_ = 0;
     int sessions_ = 0;
+    int stuckFor_ = 0;
+    int longestStuck_ = 0;
+    std::string stuckAt_;
 };
 
 TEST(SoakTest, ManyFightsAndMenuWalksInOneProcessKeepMemoryFlat) {
@@ -293,6 +317,7 @@ TEST(SoakTest, ManyFightsAndMenuWalksInOneProcessKeepMemoryFlat) {
     Print(("navigation " + std::to_string(walks)).c_str(), atLastWalk);
     std::printf("[soak] %s; %d errors logged\n", walk.Summary().c_str(), quiet.Count(platform::LogLevel::Error));
     if (quiet.Count(platform::LogLevel::Error) > 0) std::printf("[soak] last: %s\n", quiet.Messages(platform::LogLevel::Error).back().c_str());
+    EXPECT_LT(walk.LongestStuck(), kStuckNavigations) << "no button could be reached: " << walk.StuckAt();
     // The hold is already full from the fights, so the walk is allowed the drift alone.
     EXPECT_LE(atLastWalk.peakKb - atWarmWalk.peakKb, kDriftKb)
         << "peak memory grew from navigation " << warmWalk << " to navigation " << walks;
