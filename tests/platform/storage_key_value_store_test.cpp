@@ -106,6 +106,22 @@ TEST_F(StorageKeyValueStoreTest, ReadsSeeWritesAndDeletesBeforeAnyFlush) {
     EXPECT_EQ(store->GetInt("wins", 5), 5);
 }
 
+TEST_F(StorageKeyValueStoreTest, PendingWritesAreThoseTheNextFlushWouldCommit) {
+    auto store = Open();
+    EXPECT_FALSE(store->HasPendingWrites()) << "a fresh store";
+    store->SetInt("wins", 3);
+    EXPECT_TRUE(store->HasPendingWrites());
+    ASSERT_TRUE(store->Flush());
+    EXPECT_FALSE(store->HasPendingWrites());
+    store->DeleteKey("wins");
+    EXPECT_TRUE(store->HasPendingWrites()) << "a deletion waits like a write";
+    ASSERT_TRUE(store->Flush());
+    store->DeleteAll();
+    EXPECT_TRUE(store->HasPendingWrites()) << "so does clearing the store, even an empty one";
+    ASSERT_TRUE(store->Flush());
+    EXPECT_FALSE(store->HasPendingWrites());
+}
+
 enum class Kind { Int, Float, Text };
 
 struct TypeCase {
@@ -303,8 +319,11 @@ TEST_F(StorageKeyValueStoreTest, FailedFlushKeepsItsWritesForTheNextTry) {
     EXPECT_EQ(store->GetInt("retried"), 2);
     EXPECT_FALSE(store->HasKey("kept"));
 
+    EXPECT_TRUE(store->HasPendingWrites()) << "a failed flush leaves its writes waiting";
+
     fs::remove(blocker);
     EXPECT_TRUE(store->Flush());
+    EXPECT_FALSE(store->HasPendingWrites());
     store.reset();
     store = Open();
     EXPECT_EQ(store->GetInt("retried"), 2);

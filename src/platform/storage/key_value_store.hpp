@@ -63,6 +63,9 @@ public:
     /// is logged once, and again only when the cause changes or after a flush succeeds.
     bool Flush();
 
+    /// Whether writes wait for the next successful Flush(): a crash now would lose them.
+    bool HasPendingWrites() const { return clearPending_ || !pending_.empty(); }
+
     const std::filesystem::path& DatabasePath() const { return path_; }
 
 private:
