@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,12 +27,16 @@
 #include "platform/storage/key_value_store.hpp"
 #include "save/game_save_data.hpp"
 #include "save/save_game_manager.hpp"
-#include "save/simple_encrypt.hpp"
+#include "support/save_folder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
+using testing_support::PrefsDatabase;
+using testing_support::ReadSaveDocument;
+using testing_support::ReadWholeFile;
+using testing_support::WriteSaveDocument;
 
 constexpr const char* kRecordKey = "SAVE_GAME_DATA";
 /// A key no build of the game uses: whatever the game does, a flushed value of it must survive.
@@ -42,18 +45,6 @@ constexpr int kWitnessValue = 4711;
 constexpr int kSeededZeni = 1234;
 /// An unprivileged account for the read-only folder when the tests run as root, who ignores file modes.
 constexpr uid_t kNobody = 65534;
-
-std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteWhole(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
 
 struct ChildLimits {
     std::optional<rlim_t> fileSizeBytes;
@@ -128,87 +119,6 @@ bool MentionsSanitizer(const std::string& output) {
            output.find("LeakSanitizer") != std::string::npos;
 }
 
-/// A raw SQLite handle on prefs.db, for what the game's own store would not show (integrity, other tables).
-class Database {
-public:
-    explicit Database(const fs::path& file) {
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-            sqlite3_close(db_);
-            db_ = nullptr;
-        }
-    }
-    ~Database() { sqlite3_close(db_); }
-    Database(const Database&) = delete;
-    Database& operator=(const Database&) = delete;
-
-    bool Ok() const { return db_ != nullptr; }
-
-    bool Exec(const std::string& sql) { return db_ && sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-    /// The first column of every row, as text; nullopt when the statement fails.
-    std::optional<std::vector<std::string>> Column(const std::string& sql) {
-        if (!db_) return std::nullopt;
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return std::nullopt;
-        std::vector<std::string> rows;
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-            const unsigned char* text = sqlite3_column_text(statement, 0);
-            rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-        }
-        sqlite3_finalize(statement);
-        if (rc != SQLITE_DONE) return std::nullopt;
-        return rows;
-    }
-
-    std::optional<std::string> Value(const std::string& key) {
-        const auto rows = Column("SELECT value FROM kv WHERE key = '" + key + "'");
-        if (!rows || rows->empty()) return std::nullopt;
-        return rows->front();
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-std::string DeviceKey(const fs::path& dir) {
-    std::string id = ReadWhole(dir / "device_id");
-    if (!id.empty() && id.back() == '\n') id.pop_back();
-    return id;
-}
-
-/// The block texts of a save file, by name; nullopt when the file does not decode as one.
-std::optional<std::map<std::string, std::string>> ReadSaveDocument(const fs::path& dir, std::string_view name) {
-    std::string text = ReadWhole(dir / std::string(name));
-    aura::SimpleEncrypt::Apply(text, DeviceKey(dir));
-    const Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return std::nullopt;
-    const auto keys = document.find("_keys");
-    const auto values = document.find("_values");
-    if (keys == document.end() || values == document.end() || !keys->is_array() || !values->is_array() ||
-        keys->size() != values->size()) {
-        return std::nullopt;
-    }
-    std::map<std::string, std::string> blocks;
-    for (std::size_t i = 0; i < keys->size(); ++i) {
-        if ((*keys)[i].is_string() && (*values)[i].is_string()) blocks[(*keys)[i]] = (*values)[i];
-    }
-    return blocks;
-}
-
-void WriteSaveDocument(const fs::path& dir, std::string_view name, const std::map<std::string, std::string>& blocks) {
-    Json document = Json::object();
-    document["_keys"] = Json::array();
-    document["_values"] = Json::array();
-    for (const auto& [key, value] : blocks) {
-        document["_keys"].push_back(key);
-        document["_values"].push_back(value);
-    }
-    std::string text = document.dump();
-    aura::SimpleEncrypt::Apply(text, DeviceKey(dir));
-    WriteWhole(dir / std::string(name), text);
-}
-
 /// Opens the folder the way the next launch would and reads the sealed coin balance.
 int SealedZeni(const fs::path& dir) {
     platform::EngineOptions options;
@@ -236,7 +146,7 @@ void SeedFolder(const fs::path& dir) {
 std::map<std::string, std::string> Snapshot(const fs::path& dir) {
     std::map<std::string, std::string> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
-        files[entry.path().filename().string()] = ReadWhole(entry.path());
+        files[entry.path().filename().string()] = ReadWholeFile(entry.path());
     }
     return files;
 }
@@ -260,31 +170,8 @@ protected:
     /// What must hold of the folder after any run, however it ended. `highestZeni` only ever rises.
     void ExpectSound(const std::string& when, int& highestZeni) {
         SCOPED_TRACE(when);
-        for (const fs::directory_entry& entry : fs::directory_iterator(saves)) {
-            EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos)
-                << "a store was moved aside: " << entry.path();
-        }
-        {
-            // Opening read-write rolls back a hot journal exactly as the next launch would.
-            Database db(saves / "prefs.db");
-            ASSERT_TRUE(db.Ok());
-            const auto integrity = db.Column("PRAGMA integrity_check");
-            ASSERT_TRUE(integrity.has_value());
-            EXPECT_EQ(*integrity, std::vector<std::string>{"ok"});
-            EXPECT_EQ(db.Value(kWitnessKey), std::to_string(kWitnessValue));
-            if (const auto record = db.Value(kRecordKey)) {
-                const Json parsed = Json::parse(*record, nullptr, false);
-                ASSERT_TRUE(parsed.is_object()) << *record;
-                EXPECT_TRUE(parsed.contains("unlockCharacter") && parsed["unlockCharacter"].is_array()) << *record;
-            }
-        }
-        for (const std::string_view name : {aura::SaveGameManager::kMandatoryFileName, aura::SaveGameManager::kOptionalFileName}) {
-            for (const std::string& file : {std::string(name), aura::SaveGameManager::BackupName(name)}) {
-                if (fs::exists(saves / file)) {
-                    EXPECT_TRUE(ReadSaveDocument(saves, file).has_value()) << file;
-                }
-            }
-        }
+        EXPECT_EQ(testing_support::SaveFolderDamage(saves), std::vector<std::string>{});
+        EXPECT_EQ(PrefsDatabase(saves / "prefs.db").Value(kWitnessKey), std::to_string(kWitnessValue));
         const int zeni = SealedZeni(saves);
         EXPECT_GE(zeni, highestZeni) << "the coin balance went back past a completed flush";
         highestZeni = std::max(highestZeni, zeni);
@@ -324,7 +211,7 @@ TEST_F(SaveFaultsTest, KilledAtRandomMomentsTheSaveStaysWhole) {
     const ChildRun last = RunGame(saves, 240);
     EXPECT_TRUE(last.exited && last.exitCode == 0) << last.output;
     ExpectSound("a whole run after the kills", highestZeni);
-    Database db(saves / "prefs.db");
+    PrefsDatabase db(saves / "prefs.db");
     EXPECT_TRUE(db.Value(kRecordKey).has_value()) << "the whole run saved no record";
 }
 
@@ -395,7 +282,7 @@ TEST_P(SaveFaultsFullDiskTest, TheGamePlaysOnAndSaysWhyOnce) {
         << "a store that cannot write says so once, not at every save point\n" << run.output;
     if (c.existingSave) {
         // A commit that cannot be written leaves the database exactly as the last whole flush left it.
-        EXPECT_EQ(ReadWhole(saves / "prefs.db"), before["prefs.db"]);
+        EXPECT_EQ(ReadWholeFile(saves / "prefs.db"), before["prefs.db"]);
         ExpectSound("after a run on a full disk", highestZeni);
     }
 }
@@ -409,7 +296,7 @@ TEST_F(SaveFaultsTest, AnOlderLayoutLoadsWithThePlayersProgress) {
     // An early build: no device id, no sealed balances, a record without the members added since.
     fs::create_directories(saves);
     {
-        Database db(saves / "prefs.db");
+        PrefsDatabase db(saves / "prefs.db");
         ASSERT_TRUE(db.Exec("CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID;"
                             "INSERT INTO kv VALUES('SAVE_GAME_DATA', '{\"playedDay_\":3,\"cv\":0,"
                             "\"unlockCharacter\":[\"Ardan\",\"Sefa\"],\"zeni\":500,\"diamond\":20,"
@@ -419,7 +306,7 @@ TEST_F(SaveFaultsTest, AnOlderLayoutLoadsWithThePlayersProgress) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(LinesWith(run.output, "SAVE_GAME_DATA_UNREADABLE"), 0) << run.output;
 
-    Database db(saves / "prefs.db");
+    PrefsDatabase db(saves / "prefs.db");
     const Json record = Json::parse(db.Value(kRecordKey).value_or(""), nullptr, false);
     ASSERT_TRUE(record.is_object());
     EXPECT_EQ(record.value("zeni", -1), 500);
@@ -435,7 +322,7 @@ TEST_F(SaveFaultsTest, ANewerLayoutLoadsAndKeepsWhatThisBuildDoesNotKnow) {
     ASSERT_EQ(RunGame(saves, 120).exitCode, 0);
     {
         // What a later build might add: a schema number, a column, a table, keys, record members, save blocks.
-        Database db(saves / "prefs.db");
+        PrefsDatabase db(saves / "prefs.db");
         Json record = Json::parse(db.Value(kRecordKey).value_or(""), nullptr, false);
         ASSERT_TRUE(record.is_object());
         record["cv"] = 9;
@@ -460,7 +347,7 @@ TEST_F(SaveFaultsTest, ANewerLayoutLoadsAndKeepsWhatThisBuildDoesNotKnow) {
     int highestZeni = kSeededZeni;
     ExpectSound("after a run on a newer layout", highestZeni);
 
-    Database db(saves / "prefs.db");
+    PrefsDatabase db(saves / "prefs.db");
     EXPECT_EQ(db.Column("PRAGMA user_version"), std::vector<std::string>{"9"});
     EXPECT_EQ(db.Column("SELECT name FROM season"), std::vector<std::string>{"Ember Cup"});
     EXPECT_EQ(db.Value("FUTURE_FEATURE"), "kept");
