@@ -254,6 +254,33 @@ TEST_F(UiEventSystemTest, APressedButtonTintsAndShrinksUntilReleased) {
     EXPECT_EQ(image->tint(), button->disabledColor);
 }
 
+TEST_F(UiEventSystemTest, TheLabelAndIconsOfAButtonWearItsTintButANestedButtonKeepsItsOwn) {
+    Button* button = world.MakeButton(canvas, "Buy", {300, 300}, {200, 100}, nullptr);
+    auto* label = world.engine->CreateGameObject("Label", &button->gameObject())->AddComponent<Text>();
+    GameObject* icons = world.engine->CreateGameObject("Icons", &button->gameObject());
+    auto* icon = world.engine->CreateGameObject("Coin", icons)->AddComponent<Image>();
+    Button* inner = world.MakeButton(canvas, "Info", {360, 300}, {40, 40}, nullptr);
+    inner->transform().SetParent(&button->transform(), true);
+    auto* innerImage = inner->GetComponent<Image>();
+    world.Frame();
+
+    world.Down(1, {280, 300});
+    EXPECT_EQ(label->tint(), button->pressedColor);
+    EXPECT_EQ(icon->tint(), button->pressedColor);
+    EXPECT_EQ(innerImage->tint(), inner->normalColor);
+    world.Up(1, {280, 300});
+    EXPECT_EQ(label->tint(), button->normalColor);
+
+    button->interactable = false;
+    world.Frame();
+    EXPECT_EQ(label->tint(), button->disabledColor) << "a bright label on a greyed face reads as usable";
+    EXPECT_EQ(icon->tint(), button->disabledColor);
+    EXPECT_EQ(innerImage->tint(), inner->normalColor);
+
+    button->gameObject().SetActive(false);
+    EXPECT_EQ(label->tint(), Color::White()) << "put away, the button leaves its graphics untinted";
+}
+
 TEST_F(UiEventSystemTest, ATapNearTheEdgeClicksThoughThePressShrinksTheButton) {
     int clicks = 0;
     world.MakeButton(canvas, "Play", {300, 300}, {100, 100}, &clicks);

@@ -59,7 +59,7 @@ void Button::OnDisable() {
     pressingPointers_.clear();
     hoveringPointers_.clear();
     ShowPressed(false);
-    if (Graphic* g = Target()) g->SetTint(Color::White());
+    ApplyTint(Color::White());
 }
 
 void Button::Refresh() {
@@ -69,7 +69,18 @@ void Button::Refresh() {
         hoveringPointers_.clear();
     }
     ShowPressed(usable && IsPressed());
-    if (Graphic* g = Target()) g->SetTint(!usable ? disabledColor : (IsPressed() ? pressedColor : normalColor));
+    ApplyTint(!usable ? disabledColor : (IsPressed() ? pressedColor : normalColor));
+}
+
+void Button::ApplyTint(Color tint) {
+    if (Graphic* g = Target()) g->SetTint(tint);
+    // Refreshed every frame: the walk below runs only when the state changes.
+    if (appliedTint_ == tint) return;
+    appliedTint_ = tint;
+    // A label left bright on a greyed face reads as a button that still works.
+    for (Graphic* g : gameObject().GetComponentsInChildren<Graphic>(true)) {
+        if (g->gameObject().GetComponentInParent<Button>() == this) g->SetTint(tint);
+    }
 }
 
 void Button::ShowPressed(bool pressed) {
