@@ -18,6 +18,7 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_tweens.hpp"
 #include "platform/ui/virtual_button.hpp"
+#include "ui/icon_shapes.hpp"
 
 namespace aura {
 namespace {
@@ -169,20 +170,6 @@ Image* AddPicture(GameObject& object, Color color) {
     return image;
 }
 
-Image* AddGradient(GameObject& object, Color top, Color bottom, float cornerRadius) {
-    Image* image = AddPicture(object, Color::White());
-    image->gradient = true;
-    image->gradientTop = top;
-    image->gradientBottom = bottom;
-    image->cornerRadius = cornerRadius;
-    return image;
-}
-
-void AddRim(Image& image, float width, Color color) {
-    image.borderWidth = width;
-    image.borderColor = color;
-}
-
 void AddShadow(Image& image, Color color = {0.0f, 0.0f, 0.0f, 0.5f}, Vec2 offset = {0.0f, -4.0f},
                float softness = 8.0f) {
     image.shadow = true;
@@ -221,7 +208,7 @@ void AddShine(Engine& engine, GameObject& over, Vec2 bandSize, float travel) {
 /// A filled bar inside `track`, growing from the panel's outer side.
 Image* AddFill(Engine& engine, const std::string& name, GameObject& track, float inset, Color top, Color bottom,
                bool mirrored, float fill) {
-    Image* bar = AddGradient(Stretched(engine, name, track, Inset(inset))->gameObject(), top, bottom, 4.0f);
+    Image* bar = AddShadedFace(Stretched(engine, name, track, Inset(inset))->gameObject(), top, bottom, 4.0f);
     bar->type = platform::ImageType::Filled;
     bar->fillMethod = platform::FillMethod::Horizontal;
     bar->fillOrigin = mirrored ? platform::FillOrigin::Right : platform::FillOrigin::Left;
@@ -258,7 +245,7 @@ Hub* BuildHub(Engine& engine, GameObject& hud, const HubLook& look) {
 
     Image* plate = AddPicture(place.At("Backplate", kBackplatePos, kBackplateSize)->gameObject(), kPlateColor);
     plate->cornerRadius = 16.0f;
-    AddRim(*plate, 1.5f, look.ringTop.WithAlpha(0.35f));
+    SetRim(*plate, 1.5f, look.ringTop.WithAlpha(0.35f));
 
     Text* name = AddText(place.At("Name_Chrt", kNamePos, kNameSize)->gameObject(), "",
                          {.fontSize = 24, .bold = true, .outlineWidth = 2.0f, .outlineColor = kInk, .shadow = true},
@@ -268,7 +255,7 @@ Hub* BuildHub(Engine& engine, GameObject& hud, const HubLook& look) {
     GameObject& hpTrack = place.At("HpBar", kHpBarPos, kHpBarSize)->gameObject();
     Image* hpFrame = AddPicture(hpTrack, kBarTrack);
     hpFrame->cornerRadius = 7.0f;
-    AddRim(*hpFrame, 2.0f, kBarRim);
+    SetRim(*hpFrame, 2.0f, kBarRim);
     AddShadow(*hpFrame);
     Image* trailing = AddFill(engine, "IMG_DELAYHP", hpTrack, kHpInset, kDamageTop, kDamageBottom, look.mirrored, 1.0f);
     Image* hp = AddFill(engine, "IMG_HP", hpTrack, kHpInset, kHpTop, kHpBottom, look.mirrored, 1.0f);
@@ -285,7 +272,7 @@ Hub* BuildHub(Engine& engine, GameObject& hud, const HubLook& look) {
     GameObject& kiTrack = place.At("KiBar", kKiBarPos, kKiBarSize)->gameObject();
     Image* kiFrame = AddPicture(kiTrack, kKiTrack);
     kiFrame->cornerRadius = kKiBarSize.y * 0.5f;
-    AddRim(*kiFrame, 1.5f, kKiRim);
+    SetRim(*kiFrame, 1.5f, kKiRim);
     Image* ki = AddFill(engine, "IMG_KI", kiTrack, kKiInset, kKiTop, kKiBottom, look.mirrored, 0.0f);
     ki->cornerRadius = (kKiBarSize.y - 2.0f * kKiInset) * 0.5f;
     Text* kiText = AddText(place.At("KiTxt", kKiTextPos, kKiTextSize)->gameObject(), "",
@@ -295,7 +282,7 @@ Hub* BuildHub(Engine& engine, GameObject& hud, const HubLook& look) {
 
     // The portrait last, so its ring sits over the end of the plate.
     GameObject& ring = place.At("AvatarRing", {0.0f, 4.0f}, {kRingDiameter, kRingDiameter})->gameObject();
-    Image* rim = AddGradient(ring, look.ringTop, look.ringBottom, kRingDiameter * 0.5f);
+    Image* rim = AddShadedFace(ring, look.ringTop, look.ringBottom, kRingDiameter * 0.5f);
     AddShadow(*rim, {0.0f, 0.0f, 0.0f, 0.55f}, {0.0f, -5.0f}, 10.0f);
     GameObject& avatar = Stretched(engine, "IMG_AVATAR", ring, Inset(kRingWidth))->gameObject();
     Image* portrait = AddPicture(avatar, Color::White());
@@ -309,8 +296,8 @@ Hub* BuildHub(Engine& engine, GameObject& hud, const HubLook& look) {
     Text* monogram = AddText(Stretched(engine, "Monogram", avatar)->gameObject(), "", letter);
     monogram->wrap = false;
     GameObject& tag = Place(engine, "Tag", ring, Alignment::Bottom, {0.0f, -8.0f}, kTagSize);
-    Image* pill = AddGradient(tag, look.ringTop, look.ringBottom, kTagSize.y * 0.5f);
-    AddRim(*pill, 1.5f, Color::White().WithAlpha(0.85f));
+    Image* pill = AddShadedFace(tag, look.ringTop, look.ringBottom, kTagSize.y * 0.5f);
+    SetRim(*pill, 1.5f, Color::White().WithAlpha(0.85f));
     AddText(Stretched(engine, "Label", tag)->gameObject(), look.tag,
             {.fontSize = 14, .bold = true, .outlineWidth = 1.5f, .outlineColor = kInk});
 
@@ -327,8 +314,8 @@ Hub* BuildHub(Engine& engine, GameObject& hud, const HubLook& look) {
 }
 
 Image* AddTimerBadge(GameObject& object) {
-    Image* badge = AddGradient(object, kBadgeTop, kBadgeBottom, 16.0f);
-    AddRim(*badge, 3.0f, kGold);
+    Image* badge = AddShadedFace(object, kBadgeTop, kBadgeBottom, 16.0f);
+    SetRim(*badge, 3.0f, kGold);
     AddShadow(*badge);
     return badge;
 }
@@ -353,7 +340,7 @@ void BuildTimer(Engine& engine, GameObject& hud, InGameGUI& gui) {
     GameObject& warning = Place(engine, "Warning", hud, Alignment::Top, {0.0f, -warningTop}, kWarningSize);
     Image* glow = AddPicture(warning, kWarningRed.WithAlpha(0.3f));
     glow->cornerRadius = 20.0f;
-    AddRim(*glow, 4.0f, kWarningRed);
+    SetRim(*glow, 4.0f, kWarningRed);
     AddShadow(*glow, kWarningRed.WithAlpha(0.8f), {0.0f, 0.0f}, 16.0f);
     auto* pulse = warning.AddComponent<platform::CanvasGroup>();
     platform::TweenFade(engine.Tweens(), *pulse, kWarningLowAlpha, kPulseSeconds)
@@ -366,9 +353,9 @@ void BuildTimer(Engine& engine, GameObject& hud, InGameGUI& gui) {
 void BuildPauseButton(Engine& engine, GameObject& hud, InGameGUI& gui) {
     const float top = kTopInset + kTimerSize.y + kPauseGap;
     GameObject& pause = Place(engine, "menuBtn", hud, Alignment::Top, {0.0f, -top}, {kPauseDiameter, kPauseDiameter});
-    Image* face = AddGradient(pause, kBadgeTop, kBadgeBottom, kPauseDiameter * 0.5f);
+    Image* face = AddShadedFace(pause, kBadgeTop, kBadgeBottom, kPauseDiameter * 0.5f);
     face->raycastTarget = true;
-    AddRim(*face, 2.5f, Color::White().WithAlpha(0.85f));
+    SetRim(*face, 2.5f, Color::White().WithAlpha(0.85f));
     AddShadow(*face);
     for (const float x : {-kPauseBarSpread, kPauseBarSpread}) {
         GameObject& bar = Place(engine, "Bar", pause, Alignment::Center, {x, 0.0f}, kPauseBarSize);
@@ -384,8 +371,8 @@ void BuildPauseButton(Engine& engine, GameObject& hud, InGameGUI& gui) {
 
 void BuildGoals(Engine& engine, GameObject& hud, InGameGUI& gui) {
     GameObject& panel = Place(engine, "StartComlile", hud, Alignment::Center, kGoalsOffset, kGoalsSize);
-    Image* back = AddGradient(panel, kBadgeTop.WithAlpha(0.94f), kBadgeBottom.WithAlpha(0.94f), 22.0f);
-    AddRim(*back, 3.0f, kGold);
+    Image* back = AddShadedFace(panel, kBadgeTop.WithAlpha(0.94f), kBadgeBottom.WithAlpha(0.94f), 22.0f);
+    SetRim(*back, 3.0f, kGold);
     AddShadow(*back, {0.0f, 0.0f, 0.0f, 0.6f}, {0.0f, -6.0f}, 14.0f);
     AddText(Place(engine, "Title", panel, Alignment::Top, {0.0f, -kGoalsTitleTop}, {kGoalsSize.x, 40.0f}),
             "STAGE GOALS", {.fontSize = 30, .bold = true, .color = kGold, .outlineWidth = 2.0f, .outlineColor = kInk});
@@ -423,8 +410,8 @@ void BuildPushButton(Engine& engine, GameObject& hud, InGameGUI& gui) {
             "Tap fast to win the clash!",
             {.fontSize = 24, .bold = true, .outlineWidth = 2.0f, .outlineColor = kInk, .shadow = true});
     GameObject& badge = Place(engine, "Badge", push, Alignment::Bottom, kTapBadgeOffset, kTapBadgeSize);
-    Image* face = AddGradient(badge, kTapTop, kTapBottom, kTapBadgeSize.y * 0.5f);
-    AddRim(*face, 3.0f, Color::White());
+    Image* face = AddShadedFace(badge, kTapTop, kTapBottom, kTapBadgeSize.y * 0.5f);
+    SetRim(*face, 3.0f, Color::White());
     AddShadow(*face, {0.0f, 0.0f, 0.0f, 0.55f}, {0.0f, -6.0f}, 12.0f);
     AddText(Stretched(engine, "Label", badge)->gameObject(), "TAP! TAP!",
             {.fontSize = 38, .bold = true, .outlineWidth = 3.0f, .outlineColor = Color::Hex(0x6a1800), .shadow = true});
@@ -454,7 +441,7 @@ GameObject* BuildBanner(Engine& engine, GameObject& hud, const BannerLook& look)
         const bool top = edge == platform::Edge::Top;
         RectTransform* fade = UiNode(engine, "Fade", &band);
         fade->DockToEdge(edge, kBannerFade);
-        AddGradient(fade->gameObject(), top ? clear : look.band, top ? look.band : clear, 0.0f);
+        AddShadedFace(fade->gameObject(), top ? clear : look.band, top ? look.band : clear, 0.0f);
         RectTransform* line = UiNode(engine, "Edge", &band);
         line->DockToEdge(edge, kBannerEdge, top ? UiMargins{.top = kBannerFade} : UiMargins{.bottom = kBannerFade});
         AddPicture(line->gameObject(), kGold.WithAlpha(0.85f));

@@ -14,6 +14,7 @@
 #include "platform/resource/resources.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "ui/icon_shapes.hpp"
 
 namespace aura {
 namespace {
@@ -218,21 +219,6 @@ float WidthOf(const Glyph& glyph, float height) {
     return height;
 }
 
-Image* AddShape(GameObject& object, Color top, Color bottom, float cornerRadius) {
-    auto* image = object.AddComponent<Image>();
-    image->raycastTarget = false;
-    image->gradient = true;
-    image->gradientTop = top;
-    image->gradientBottom = bottom;
-    image->cornerRadius = cornerRadius;
-    return image;
-}
-
-void AddRim(Image& image, float width, Color color) {
-    image.borderWidth = width;
-    image.borderColor = color;
-}
-
 platform::Text* AddMark(Engine& engine, GameObject& glyph, const std::string& text, float size, Color color,
                         float outline) {
     platform::RectTransform* rect = UiNode(engine, "Mark", &glyph);
@@ -250,15 +236,15 @@ platform::Text* AddMark(Engine& engine, GameObject& glyph, const std::string& te
 /// A disc `share` of the glyph's size at its centre.
 Image* AddInnerDisc(Engine& engine, GameObject& glyph, float diameter, Color top, Color bottom) {
     GameObject& inner = UiNodeAt(engine, "Inner", &glyph, Alignment::Center, {}, {diameter, diameter})->gameObject();
-    return AddShape(inner, top, bottom, diameter * 0.5f);
+    return AddShadedFace(inner, top, bottom, diameter * 0.5f);
 }
 
 void DrawGlyph(Engine& engine, GameObject& object, const Glyph& glyph, float width, float height) {
     const float round = height * 0.5f;
     switch (glyph.kind) {
         case GlyphKind::KeyCap: {
-            Image* cap = AddShape(object, glyph.light, glyph.deep, height * 0.22f);
-            AddRim(*cap, 1.5f, kCapRim);
+            Image* cap = AddShadedFace(object, glyph.light, glyph.deep, height * 0.22f);
+            SetRim(*cap, 1.5f, kCapRim);
             cap->shadow = true;
             cap->shadowOffset = {0.0f, -2.0f};
             cap->shadowSoftness = 3.0f;
@@ -266,15 +252,15 @@ void DrawGlyph(Engine& engine, GameObject& object, const Glyph& glyph, float wid
             break;
         }
         case GlyphKind::PadFace:
-            AddRim(*AddShape(object, glyph.light, glyph.deep, round), 1.5f, kPadRim);
+            SetRim(*AddShadedFace(object, glyph.light, glyph.deep, round), 1.5f, kPadRim);
             AddMark(engine, object, glyph.text, height * 0.62f, Color::White(), 1.5f);
             break;
         case GlyphKind::PadPill:
-            AddRim(*AddShape(object, glyph.light, glyph.deep, round), 1.5f, kPadRim);
+            SetRim(*AddShadedFace(object, glyph.light, glyph.deep, round), 1.5f, kPadRim);
             AddMark(engine, object, glyph.text, height * 0.52f, Color::White(), 0.0f);
             break;
         case GlyphKind::Stick: {
-            AddRim(*AddShape(object, glyph.light, glyph.deep, round), 2.0f, kPadRim);
+            SetRim(*AddShadedFace(object, glyph.light, glyph.deep, round), 2.0f, kPadRim);
             AddInnerDisc(engine, object, height * 0.62f, Color::Hex(0x8a90b4), Color::Hex(0x4a4f6a));
             AddMark(engine, object, glyph.text, height * 0.46f, Color::White(), 0.0f);
             break;
@@ -283,18 +269,18 @@ void DrawGlyph(Engine& engine, GameObject& object, const Glyph& glyph, float wid
             const float bar = height * 0.36f;
             for (const Vec2 size : {Vec2{bar, height}, Vec2{height, bar}}) {
                 GameObject& arm = UiNodeAt(engine, "Arm", &object, Alignment::Center, {}, size)->gameObject();
-                AddRim(*AddShape(arm, glyph.light, glyph.deep, bar * 0.25f), 1.0f, kCapRim);
+                SetRim(*AddShadedFace(arm, glyph.light, glyph.deep, bar * 0.25f), 1.0f, kCapRim);
             }
             if (!glyph.text.empty()) AddMark(engine, object, glyph.text, height * 0.3f, kInk, 0.0f);
             break;
         }
         case GlyphKind::TouchButton:
-            AddRim(*AddShape(object, glyph.light.WithAlpha(0.8f), glyph.deep.WithAlpha(0.8f), width * 0.5f), 2.0f,
+            SetRim(*AddShadedFace(object, glyph.light.WithAlpha(0.8f), glyph.deep.WithAlpha(0.8f), width * 0.5f), 2.0f,
                    glyph.light);
             AddMark(engine, object, glyph.text, height * 0.56f, Color::White(), 1.5f);
             break;
         case GlyphKind::TouchStick:
-            AddRim(*AddShape(object, Color::Hex(0x0b0d1c, 0.5f), Color::Hex(0x0b0d1c, 0.65f), width * 0.5f), 2.0f,
+            SetRim(*AddShadedFace(object, Color::Hex(0x0b0d1c, 0.5f), Color::Hex(0x0b0d1c, 0.65f), width * 0.5f), 2.0f,
                    Color::Hex(0xf2eaff, 0.7f));
             AddInnerDisc(engine, object, width * 0.5f, Color::Hex(0xf4f6ff), Color::Hex(0x8a98d6));
             break;

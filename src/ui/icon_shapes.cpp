@@ -132,6 +132,19 @@ void Shade(platform::Image& image, Color top, Color bottom) {
     image.gradientBottom = bottom;
 }
 
+platform::Image* AddShadedFace(GameObject& object, Color top, Color bottom, float radius) {
+    auto* image = object.AddComponent<platform::Image>();
+    image->raycastTarget = false;
+    Shade(*image, top, bottom);
+    image->cornerRadius = radius;
+    return image;
+}
+
+void SetRim(platform::Image& image, float width, Color color) {
+    image.borderWidth = width;
+    image.borderColor = color;
+}
+
 GameObject& IconNode(Engine& engine, GameObject& parent, const std::string& name, platform::Alignment where, Vec2 offset,
                      float size) {
     return UiNodeAt(engine, name, &parent, where, offset, {size, size})->gameObject();

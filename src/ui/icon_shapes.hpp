@@ -33,6 +33,10 @@ platform::Image* AddTurnedSquare(Engine& engine, GameObject& parent, const std::
                                  float degrees, Color color);
 /// Gives `image` a vertical gradient from `top` to `bottom`.
 void Shade(platform::Image& image, Color top, Color bottom);
+/// A picture on `object` itself, filling its rect, shaded from `top` to `bottom` with corners of `radius`.
+platform::Image* AddShadedFace(GameObject& object, Color top, Color bottom, float radius);
+/// A rim of `width` in `color`, drawn inside `image`'s rect.
+void SetRim(platform::Image& image, float width, Color color);
 /// The square holder of an icon, of side `size`, placed as RectTransform::AnchorAt places a node: its own
 /// `where` point at `offset` from `parent`'s.
 GameObject& IconNode(Engine& engine, GameObject& parent, const std::string& name, platform::Alignment where,
