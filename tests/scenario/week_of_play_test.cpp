@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -205,6 +206,9 @@ TEST_F(WeekOfPlayKilled, AKillAtAnyMomentLosesNothingFlushedAndInventsNothing) {
         const std::size_t kept = static_cast<std::size_t>(std::max(reports.flushed, 0));
 
         const std::size_t next = std::min(static_cast<std::size_t>(reports.played) + 1, steps - 1);
+        std::printf("[kill %d] during day %d, %s; the last flushed step was %d of %zu\n", round, TheWeek()[next].day,
+                    TheWeek()[next].name.c_str(), reports.flushed, steps);
+        std::fflush(stdout);
         utcNow = reference.clocks[next];
         EXPECT_EQ(testing_support::SaveFolderDamage(saves.Path()), std::vector<std::string>{})
             << "the folder as the next launch finds it";
