@@ -48,8 +48,8 @@
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
 #include "save/data_manager.hpp"
-#include "support/log_capture.hpp"
 #include "support/temp_dir.hpp"
+#include "headless_game.hpp"
 #include "ui/base_dialog.hpp"
 #include "ui/dialog_manager.hpp"
 #include "ui/load_ui_view.hpp"
@@ -66,16 +66,13 @@ using aura::SceneIndex;
 using aura::ViewIndex;
 using platform::GameObject;
 
-inline constexpr int kFrameRate = 30;
-/// Frames of `seconds` of game time.
-constexpr int Frames(double seconds) { return static_cast<int>(seconds * kFrameRate + 0.5); }
+using scenario_testing::Frames;
+using scenario_testing::kEndSequence;
+using scenario_testing::kFrameRate;
+using scenario_testing::kSceneCap;
+using scenario_testing::kViewCap;
 /// A balance label's half-second retyping or count, and a little more.
 inline constexpr int kRevealFrames = Frames(0.6);
-/// Generous caps for a scene load and for a view's walk-in.
-inline constexpr int kSceneCap = 30 * kFrameRate;
-inline constexpr int kViewCap = 2 * kFrameRate;
-/// The HUD's close-ups after a knock-out, before the next screen.
-inline constexpr int kEndSequence = Frames(6.0);
 inline constexpr double kDaySeconds = 24.0 * 60.0 * 60.0;
 /// The booster stocks, in the order power, HP, KI.
 inline constexpr std::array<std::string_view, 3> kStockKeys{"boostPower", "boostHp", "boostKi"};
@@ -97,7 +94,7 @@ inline std::ostream& operator<<(std::ostream& out, const Holdings& h) {
                << h.boosters[1] << "/" << h.boosters[2] << "}";
 }
 
-class EconomyGame : public ::testing::Test {
+class EconomyGame : public scenario_testing::HeadlessGame {
 protected:
     /// 09:00 UTC on a Monday; the local offset is 0, so local dates are UTC dates.
     static platform::DateTime FirstMorning() {
@@ -121,23 +118,10 @@ protected:
         options.adverts = std::make_unique<platform::TestAdverts>();
         options.clock = std::make_unique<platform::ManualClock>(utcNow, 0);
         options.seed = 20260302;
-        engine = std::make_unique<platform::Engine>(std::move(options));
-        engine->SetTargetFrameRate(kFrameRate);
+        StartGame(std::move(options));
         clock = static_cast<platform::ManualClock*>(&engine->GetClock());
         adverts = static_cast<platform::TestAdverts*>(&engine->Adverts());
-        // A player who switched the music off earlier: its tracks take seconds to synthesize under the
-        // sanitizers. Sound effects stay on.
-        engine->Storage().SetInt(aura::DataManager::kMusicKey, 0);
-        // The first fight's help counts as seen: it would stop the fight clock until closed.
-        engine->Storage().SetInt(aura::InGameGUI::kHelpSeenKey, 0);
-        aura::RegisterGameScenes(*engine);
-        engine->Scenes().LoadFirstScene(SceneIndex::BootScene);
-        if (!StepUntil([this] { return Scene() == SceneIndex::MainScene; }, kSceneCap)) return Fail("no main scene");
-        if (!StepUntil([] { return Shown() == ViewIndex::MenuView; }, kViewCap)) return Fail("no main menu");
-        const aura::LoadMainMenu* panel = aura::GlobalGUI::I()->loadMainMenu.Get();
-        if (!StepUntil([panel] { return !panel->gameObject().activeSelf(); }, 3 * kFrameRate)) {
-            return Fail("the loading panel stays");
-        }
+        if (const std::string missing = ReachMainMenu(); !missing.empty()) return Fail(missing);
         return Settle();
     }
     /// Closes the game as the program closes it and starts it again on the same saves, the clock
@@ -149,25 +133,8 @@ protected:
         return Boot();
     }
 
-    template <typename Condition>
-    bool StepUntil(Condition done, int limit) {
-        for (int frame = 0; frame < limit && !done(); ++frame) engine->Step();
-        return done();
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine->Step();
-    }
 
     // --- what the game shows
-    int Scene() const { return engine->Scenes().ActiveSceneIndex(); }
-    static ViewIndex Shown() {
-        const aura::View* view = aura::ViewManager::I()->currentView.Get();
-        return view ? view->viewID : ViewIndex::None;
-    }
-    template <typename T>
-    static T* ShownAs() {
-        return dynamic_cast<T*>(aura::ViewManager::I()->currentView.Get());
-    }
     static aura::BaseDialog* TopDialog() {
         const auto& stack = aura::DialogManager::I()->dialogStack;
         return stack.empty() ? nullptr : stack.back().Get();
@@ -187,8 +154,6 @@ protected:
         return message && message->msg ? message->msg->text : std::string();
     }
     static aura::MenuView* Menu() { return aura::MenuView::menuView->Get(); }
-    static std::string TextOf(const platform::Ref<platform::Text>& text) { return text ? text->text : "<none>"; }
-    static bool Active(const platform::Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
 
     // --- the player's holdings, and setting them up through the player data's own operations
     Holdings Now() const {
@@ -201,10 +166,6 @@ protected:
         return now;
     }
     static aura::DataManager& Data() { return *aura::DataManager::I(); }
-    static void SetZeni(int zeni) {
-        Data().SpendZeni(Data().zeni());
-        Data().AddZeni(zeni);
-    }
     static void SetDiamonds(int diamonds) {
         Data().SpendDiamond(Data().diamond());
         Data().AddDiamond(diamonds);
@@ -354,28 +315,6 @@ protected:
     bool Go() { return TapDialog("GoButton") && ToFirstFightFrame(); }
 
     // --- fights
-    static aura::InGameManager* Fight() { return aura::InGameManager::instance->Get(); }
-    static aura::PlayerControl* Player() {
-        aura::InGameManager* fight = Fight();
-        return fight ? dynamic_cast<aura::PlayerControl*>(fight->playerP1.Get()) : nullptr;
-    }
-    static aura::NpcControl* Npc() {
-        aura::InGameManager* fight = Fight();
-        return fight ? dynamic_cast<aura::NpcControl*>(fight->npcP2.Get()) : nullptr;
-    }
-    /// Every AI level of every difficulty becomes one that never attacks, so nothing but the test
-    /// touches the fighters' HP.
-    static void MakeAiPassive() {
-        auto table = std::make_shared<aura::ConfigAI>();
-        table->primaryKeyName = "id";
-        for (int difficulty = 0; difficulty <= static_cast<int>(GameDifficult::HELL); ++difficulty) {
-            aura::ConfigAIRecord record;
-            record.id = difficulty;
-            record.diffcult = difficulty;
-            table->records.push_back(record);
-        }
-        aura::ConfigDataManager::configAI.Set(std::move(table));
-    }
     /// From the pre-fight screen to the fight scene's first frame, the one that built the fighters.
     bool ToFirstFightFrame() {
         if (!StepUntil([] { return Fight() && Fight()->currentMap; }, kSceneCap)) return Fail("no fight");
@@ -385,15 +324,6 @@ protected:
     bool ToControl() {
         return StepUntil([] { return Player()->stateID() == aura::StateID::IdleStateID; }, Frames(8.0)) ||
                Fail("the player never gets control");
-    }
-    /// A hit that neither block nor counter absorbs, through the fighter's own damage path.
-    static void Strike(aura::BaseCharacter& fighter, int dame) {
-        aura::HitData hit;
-        hit.hitType = aura::HitType::Broken;
-        hit.hitDirection = aura::HitDirection::Horizontal;
-        hit.dame = dame;
-        hit.stunTime = 0.3f;
-        fighter.OnGetHit(hit, fighter.transform().Position());
     }
     bool ToScreenAfterFight(ViewIndex expected) {
         return StepUntil([expected] { return Shown() == expected; }, kEndSequence + kViewCap) ||
@@ -409,12 +339,9 @@ protected:
                inner.y + inner.h <= outer.y + outer.h;
     }
 
-    /// Keeps the game's own diagnostics off the console.
-    testing_support::LogCapture log;
     /// Outlives every run of the game within one test.
     testing_support::TempDir saves;
     platform::DateTime utcNow = FirstMorning();
-    std::unique_ptr<platform::Engine> engine;
     platform::ManualClock* clock = nullptr;
     platform::TestAdverts* adverts = nullptr;
 };

@@ -45,7 +45,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "save/data_manager.hpp"
-#include "support/log_capture.hpp"
+#include "headless_game.hpp"
 #include "ui/dialog_manager.hpp"
 #include "ui/view.hpp"
 #include "ui/view_manager.hpp"
@@ -58,19 +58,16 @@ using aura::SceneIndex;
 using aura::StateID;
 using aura::ViewIndex;
 
-inline constexpr int kFrameRate = 30;
-/// Frames of `seconds` of game time at the game's frame rate.
-constexpr int Frames(double seconds) { return static_cast<int>(seconds * kFrameRate + 0.5); }
+using scenario_testing::Frames;
+using scenario_testing::kEndSequence;
+using scenario_testing::kFrameRate;
+using scenario_testing::kSceneCap;
+using scenario_testing::kViewCap;
 /// From the fight scene's first frame to the hand-over of control.
 inline constexpr int kVersusOpening = Frames(3.5);
 inline constexpr int kStoryOpening = Frames(5.5);
-/// The HUD's close-ups of loser and winner before the next screen.
-inline constexpr int kEndSequence = Frames(6.0);
-/// Generous caps for things that take a scene load or a walk-in.
-inline constexpr int kSceneCap = 30 * kFrameRate;
-inline constexpr int kViewCap = 2 * kFrameRate;
 
-class MatchFlowFixture : public ::testing::Test {
+class MatchFlowFixture : public scenario_testing::HeadlessGame {
 protected:
     using GameObject = platform::GameObject;
 
@@ -83,24 +80,12 @@ protected:
         options.clock = std::make_unique<platform::ManualClock>(
             platform::DateTime(2026, 3, 2, 9, 0, 0, 0, platform::DateTimeKind::Utc), 0);
         options.seed = 20260302;
-        engine = std::make_unique<platform::Engine>(std::move(options));
-        if (const auto bindings = engine->Assets().LoadText("Input/bindings")) {
-            engine->Input().SetBindings(platform::InputBindings::Parse(*bindings, "Input/bindings"));
-        }
-        // A player who switched the music off in an earlier session: its tracks take seconds to
-        // synthesize under the sanitizers. Sound effects stay on.
-        engine->Storage().SetInt(aura::DataManager::kMusicKey, 0);
-        aura::RegisterGameScenes(*engine);
-        engine->Scenes().LoadFirstScene(SceneIndex::BootScene);
-        ASSERT_TRUE(StepUntil([this] { return Scene() == SceneIndex::MainScene; }, kSceneCap));
-        ASSERT_TRUE(StepUntil([this] { return Shown() == ViewIndex::MenuView; }, kViewCap));
-        const aura::LoadMainMenu* panel = aura::GlobalGUI::I()->loadMainMenu.Get();
-        ASSERT_TRUE(StepUntil([panel] { return !panel->gameObject().activeSelf(); }, 3 * kFrameRate));
+        StartGame(std::move(options));
+        ASSERT_EQ(ReachMainMenu(), "");
         while (!aura::DialogManager::I()->dialogStack.empty()) aura::DialogManager::Hide();
         Step(kFrameRate);  // the dialog walks out
 
         data = aura::DataManager::I();
-        Storage().SetInt(aura::InGameGUI::kHelpSeenKey, 0);
         match = aura::GameManager::I();
     }
 
@@ -122,34 +107,8 @@ protected:
         match->BoostPower = match->BoostHp = match->BoostKi = false;
         for (const char* key : {"UPPOWER", "UPHP", "UPKI"}) Storage().SetInt(key, 0);
     }
-    /// The AI table becomes one level per difficulty, its id the difficulty's number, that never attacks;
-    /// the survival and versus draws then give the difficulty's number, and story level 0 is EASY's.
-    void MakeAiPassive() {
-        auto table = std::make_shared<aura::ConfigAI>();
-        table->primaryKeyName = "id";
-        for (int difficulty = 0; difficulty <= static_cast<int>(GameDifficult::HELL); ++difficulty) {
-            aura::ConfigAIRecord record;
-            record.id = difficulty;
-            record.diffcult = difficulty;
-            table->records.push_back(record);
-        }
-        aura::ConfigDataManager::configAI.Set(std::move(table));
-    }
-    void SetZeni(int zeni) {
-        data->SpendZeni(data->zeni());
-        data->AddZeni(zeni);
-    }
 
-    // --- stepping
-    template <typename Condition>
-    bool StepUntil(Condition done, int limit) {
-        for (int frame = 0; frame < limit && !done(); ++frame) engine->Step();
-        return done();
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine->Step();
-    }
-
+    // --- into a fight
     /// OnPlay from the menus; returns once the fight scene's first frame has run (the frame that built
     /// the stage and the fighters), with the pre-fight screen still covering it or just gone.
     void PlayToFirstFightFrame() {
@@ -168,18 +127,6 @@ protected:
     }
 
     // --- deciding a fight through the damage path
-    /// A hit that neither block nor counter absorbs, dealing `dame`.
-    static aura::HitData Blow(int dame) {
-        aura::HitData hit;
-        hit.hitType = aura::HitType::Broken;
-        hit.hitDirection = aura::HitDirection::Horizontal;
-        hit.dame = dame;
-        hit.stunTime = 0.3f;
-        return hit;
-    }
-    static void Strike(aura::BaseCharacter& fighter, int dame) {
-        fighter.OnGetHit(Blow(dame), fighter.transform().Position());
-    }
     /// The opponent goes down; the HUD's end sequence or the next survival opponent follows.
     void KnockOutNpc() { Strike(*Npc(), Npc()->HP()); }
     void KnockOutPlayer() { Strike(*Player(), Player()->HP()); }
@@ -190,37 +137,12 @@ protected:
     }
 
     // --- what the game shows
-    int Scene() const { return engine->Scenes().ActiveSceneIndex(); }
-    static ViewIndex Shown() {
-        const aura::View* view = aura::ViewManager::I()->currentView.Get();
-        return view ? view->viewID : ViewIndex::None;
-    }
-    template <typename T>
-    static T* ShownAs() {
-        return dynamic_cast<T*>(aura::ViewManager::I()->currentView.Get());
-    }
-    static aura::InGameManager* Fight() { return aura::InGameManager::instance->Get(); }
     static aura::InGameGUI* Hud() { return aura::InGameGUI::instance->Get(); }
-    static aura::PlayerControl* Player() {
-        aura::InGameManager* fight = Fight();
-        return fight ? dynamic_cast<aura::PlayerControl*>(fight->playerP1.Get()) : nullptr;
-    }
-    static aura::NpcControl* Npc() {
-        aura::InGameManager* fight = Fight();
-        return fight ? dynamic_cast<aura::NpcControl*>(fight->npcP2.Get()) : nullptr;
-    }
-    static bool Active(const GameObject* object) { return object && object->activeInHierarchy(); }
-    static bool Active(const platform::Ref<GameObject>& element) { return Active(element.Get()); }
-    static bool Active(const platform::Component* part) { return part && Active(&part->gameObject()); }
     /// The element named `name` below the shown view; none when there is no such element.
     static GameObject* OnView(const std::string& name) {
         const aura::View* view = aura::ViewManager::I()->currentView.Get();
         const platform::Transform* found = view ? view->transform().FindDeep(name) : nullptr;
         return found ? &found->gameObject() : nullptr;
-    }
-    static std::string TextOf(const platform::Ref<platform::Text>& label) {
-        const platform::Text* text = label.Get();
-        return text ? text->text : "<none>";
     }
 
     // --- taps, through the event system as a finger would
@@ -245,9 +167,6 @@ protected:
 
     platform::KeyValueStore& Storage() { return engine->Storage(); }
 
-    /// Keeps the game's own diagnostics off the console; TearDown reads its errors.
-    testing_support::LogCapture log;
-    std::unique_ptr<platform::Engine> engine;
     aura::DataManager* data = nullptr;
     aura::GameManager* match = nullptr;
 };

@@ -16,9 +16,6 @@
 #include "fighter/autopilot.hpp"
 #include "menus/story_controller.hpp"
 #include "menus/story_list.hpp"
-#include "platform/input/input_bindings.hpp"
-#include "platform/input/input_system.hpp"
-#include "platform/resource/resources.hpp"
 #include "platform/ui/button.hpp"
 
 namespace week_scenarios {
@@ -376,10 +373,6 @@ bool WeekOfPlay::SmallExchange() {
 
 void WeekOfPlay::Pilot() {
     StopPilot();
-    // The program binds the named controls at start-up; the headless boot leaves that to its user.
-    if (const auto bindings = engine->Assets().LoadText("Input/bindings")) {
-        engine->Input().SetBindings(platform::InputBindings::Parse(*bindings, "Input/bindings"));
-    }
     GameObject* pilot = engine->CreateGameObject("Autopilot");
     pilot->AddComponent<aura::Autopilot>()->Drive(*Player(), aura::AutopilotSkill{});
     pilot_ = pilot;
